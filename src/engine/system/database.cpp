@@ -1,0 +1,109 @@
+#include "engine/system/database.hpp"
+
+#include <sqlite3.h>
+
+namespace engine {
+namespace {
+
+/// How long a statement waits for another process that is writing to the same file.
+constexpr int kBusyMilliseconds = 500;
+
+int bindParameter(sqlite3_stmt* statement, int place, const Database::Parameter& parameter)
+{
+    if (const auto* integer = std::get_if<std::int64_t>(&parameter))
+        return sqlite3_bind_int64(statement, place, *integer);
+    if (const auto* number = std::get_if<double>(&parameter))
+        return sqlite3_bind_double(statement, place, *number);
+    const auto text = std::get<std::string_view>(parameter);
+    // A null pointer would bind NULL, not the empty text.
+    const char* data = text.empty() ? "" : text.data();
+    return sqlite3_bind_text64(statement, place, data, text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+Database::Cell readCell(sqlite3_stmt* statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_NULL: return {};
+    case SQLITE_INTEGER: return static_cast<std::int64_t>(sqlite3_column_int64(statement, column));
+    case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
+    default:
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return text ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
+    }
+}
+
+/// Readies a statement for its next run and makes it forget the caller's texts.
+struct Rewind {
+    void operator()(sqlite3_stmt* statement) const
+    {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+};
+
+} // namespace
+
+Database::Error::Error(sqlite3* connection)
+    : std::runtime_error(sqlite3_errmsg(connection)), code_(sqlite3_errcode(connection))
+{
+}
+
+bool Database::Error::isDamage() const
+{
+    return code_ == SQLITE_NOTADB || code_ == SQLITE_CORRUPT;
+}
+
+void Database::Close::operator()(sqlite3* connection) const
+{
+    sqlite3_close(connection);
+}
+
+void Database::Close::operator()(sqlite3_stmt* statement) const
+{
+    sqlite3_finalize(statement);
+}
+
+Database::Database(const std::filesystem::path& file)
+{
+    sqlite3* connection = nullptr;
+    const int status = sqlite3_open(file.c_str(), &connection);
+    connection_.reset(connection);
+    if (status != SQLITE_OK)
+        throw Error(connection);
+    sqlite3_busy_timeout(connection, kBusyMilliseconds);
+    run("PRAGMA journal_mode = WAL");
+    run("PRAGMA synchronous = NORMAL");
+}
+
+std::vector<Database::Row> Database::run(std::string_view sql, std::initializer_list<Parameter> parameters)
+{
+    const std::unique_ptr<sqlite3_stmt, Rewind> statement(prepared(sql));
+    int place = 0;
+    for (const Parameter& parameter : parameters)
+        if (bindParameter(statement.get(), ++place, parameter) != SQLITE_OK)
+            throw Error(connection_.get());
+
+    std::vector<Row> rows;
+    int status = SQLITE_OK;
+    while ((status = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        Row& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(statement.get()); ++column)
+            row.push_back(readCell(statement.get(), column));
+    }
+    if (status != SQLITE_DONE)
+        throw Error(connection_.get());
+    return rows;
+}
+
+sqlite3_stmt* Database::prepared(std::string_view sql)
+{
+    if (const auto found = statements_.find(sql); found != statements_.end())
+        return found->second.get();
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(connection_.get(), sql.data(), static_cast<int>(sql.size()), &statement, nullptr))
+        throw Error(connection_.get());
+    statements_[std::string(sql)].reset(statement);
+    return statement;
+}
+
+} // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+/// Small values that outlive the process. Each write reaches the file before it returns; one that fails (a
+/// full disk) is logged as an error, and the value holds for the rest of the run. A getter answers its
+/// fallback when the key is absent or holds another type.
+namespace engine::preferences {
+
+/// From now on the values are those of the file; until then they live in memory. A file that is no database
+/// is set aside under another name. Throws when the file cannot be made.
+void open(const std::filesystem::path& file);
+
+std::string getString(std::string_view key, std::string_view fallback = "");
+void setString(std::string_view key, std::string value);
+
+int getInt(std::string_view key, int fallback = 0);
+void setInt(std::string_view key, int value);
+
+float getNumber(std::string_view key, float fallback = 0);
+void setNumber(std::string_view key, float value);
+
+/// The type of what a key holds.
+enum class Type { Absent, Int, Number, String };
+Type typeOf(std::string_view key);
+
+bool has(std::string_view key);
+void remove(std::string_view key);
+void clear();
+
+} // namespace engine::preferences

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "foundation/value.hpp"
+
+#include <vector>
+
+/// The random draws of the reward economy.
+namespace tumblor::Utils {
+
+/// A number between the bounds, in either order, rounded to so many decimals; equal bounds come back as is.
+double randomNumber(double begin, double end, int decimals);
+
+/// `randomNumber` between the first two elements of a list.
+double randomFromList(const Value& pair, int decimals);
+
+/// The index of a pick in which each weight is its share; 0 when nothing can be picked.
+int getNormalityNumByRandom(const std::vector<double>& weights);
+
+/// Yes or no, in the long run `per1` to `per0`, avoiding streaks. The history is kept in the map `store`.
+bool randomPercent(int per0, int per1, Value& store);
+
+/// The greatest common divisor; 0 unless both are positive.
+int hcf(int first, int second);
+
+} // namespace tumblor::Utils

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "foundation/b_format.hpp"
+
+#include <string>
+
+namespace tumblor {
+
+/// Keeps the player's state: writes all sections as one document, mirrors it to the server, and loads either
+/// copy. As a section it saves nothing.
+class LocalData : public BFormat {
+public:
+    LocalData() : BFormat("LocalData") {}
+
+    static LocalData Instance;
+
+    /// The "hash" and the "zip" of the settings that the server has sent in this run.
+    static Value game_settings_info;
+
+    /// Registers the sections and loads the local document. Saving before this is an error.
+    static void init();
+
+    /// A section that cannot be applied is logged and skipped.
+    static void loadDataFromLocal();
+
+    /// Applies the server's copy, unless both balances are above zero, and saves the result locally.
+    static void loadDataFromServer(const Value& preferences);
+
+    static void saveDataToLocal();
+
+    /// Saves locally, and sends the same document to the server.
+    static void saveDataToServer();
+
+    /// The state document as JSON text.
+    static std::string document();
+
+    /// Keeps the settings of a login reply and hands them to every section.
+    static void saveGameSetting(const Value& info);
+    static void loadGameSetting();
+    static std::string getGameSettingHash();
+
+    /// Leaves the balances, the player's record and the account without a key. Nothing is saved.
+    static void emptySections();
+
+    /// Makes those three sections a new player's again. Nothing is saved.
+    static void restoreDefaults();
+};
+
+} // namespace tumblor
