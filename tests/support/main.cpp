@@ -1,7 +1,7 @@
+#include "desktop/paths.hpp"
 #include "engine/system/clock.hpp"
 #include "engine/system/log.hpp"
 #include "engine/system/random.hpp"
-#include "engine/system/resources.hpp"
 
 #include <gmock/gmock.h>
 
@@ -15,6 +15,6 @@ int main(int argc, char** argv)
     engine::clock::simulate(kMarch5th2024);
     engine::random::seed(1);
     engine::log::setEcho(std::getenv("TUMBLOR_TEST_LOG") != nullptr);
-    engine::resources::mount(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "resources");
+    tumblor::paths::mountResources();
     return RUN_ALL_TESTS();
 }
