@@ -1,0 +1,183 @@
+#include "net/net_work_ctrl.hpp"
+
+#include "foundation/basic.hpp"
+#include "foundation/events/notificationcenter.hpp"
+#include "foundation/numbers.hpp"
+#include "foundation/strings.hpp"
+#include "foundation/utils/codec.hpp"
+#include "net/delay_log.hpp"
+#include "net/net_work_socket.hpp"
+#include "net/protocol_code.hpp"
+#include "net/server_logic.hpp"
+#include "platform/andrio.hpp"
+#include "state/other_data.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <limits>
+#include <utility>
+
+namespace tumblor {
+namespace {
+
+constexpr int kReconnectMillis = 5000;
+constexpr int kDropsBeforeNotice = 20;
+constexpr int kDefaultPauseSeconds = 3600;
+
+} // namespace
+
+Value NetWorkCtrl::parm;
+
+NetWorkCtrl& NetWorkCtrl::Instance()
+{
+    static auto* instance = new NetWorkCtrl;
+    return *instance;
+}
+
+void NetWorkCtrl::ConnectServer(bool isDrop)
+{
+    NetWorkCtrl& self = Instance();
+    if (self.firstConnect)
+        Andrio::UmengOnEvemt("ALL_Server_start", isDrop ? "0" : "1");
+    ServerLogic::Instance().removeCommonListenser();
+    if (self.seq < ProtocolCode::kLowestSeq)
+        self.seq = ProtocolCode::randomSeq();
+    self.os = Utils::getPlatformName();
+    parm = self.connectionData();
+    NetWorkSocket::Instance().init(parm);
+    ServerLogic::Instance().addCommonListenser();
+}
+
+Value NetWorkCtrl::connectionData() const
+{
+    Value connection = Andrio::getVerInfo();
+    if (!connection.is_object())
+        connection = Value::object();
+    if (!has(connection, "host")) {
+        connection["host"] = Basic::server;
+        connection["appKey"] = Basic::appKey();
+        connection["appSecret"] = Basic::appSecret();
+        connection["deviceID"] = ServerLogic::defaultDeviceID();
+        connection["pg"] = Basic::pg;
+    }
+    if (const std::string next = OtherData::nextURL().value_or(""); !next.empty())
+        connection["host"] = next;
+    connection["random"] = _randomStr;
+    return connection;
+}
+
+bool NetWorkCtrl::isNetValid() const
+{
+    return NetWorkSocket::getSocketLoginSucc();
+}
+
+void NetWorkCtrl::SendWebSocketRequest(Value& msg)
+{
+    const bool login = toText(field(msg, "type")) == ProtocolCode::kLoginType;
+    const std::string number = std::to_string(++seq);
+    msg["seq"] = number;
+    Value& fields = msg["data"];
+    fields["pg"] = isMissing(parm) ? Value(Basic::pg) : field(parm, "pg");
+    fields["os"] = os;
+    if (login)
+        awaitedLogin_ = number;
+    else
+        fields["uid"] = OtherData::getUid();
+
+    msgBuffer[number] = toJson(msg);
+    if (login || isNetValid())
+        transmit(msg, login, false);
+}
+
+void NetWorkCtrl::transmit(const Value& msg, bool login, bool reSend)
+{
+    try {
+        NetWorkSocket::request(msg, login, reSend);
+    } catch (const std::exception& failure) {
+        // A request that cannot be encoded now never can be.
+        UtilsLog::logError(toText(field(msg, "type")) + " cannot be sent: " + failure.what());
+        msgBuffer.erase(toText(field(msg, "seq")));
+    }
+}
+
+void NetWorkCtrl::SendTextWebSocketRequest(const std::string& text, bool /*isBinaryType*/)
+{
+    NetWorkSocket::requestText(text);
+}
+
+void NetWorkCtrl::onMessage(const Value& msgData)
+{
+    const std::string number = toText(optionalField(msgData, "seq"));
+    const std::string type = toText(optionalField(msgData, "type"));
+    msgBuffer.erase(number);
+    if (type == EventID::S2C_reg_login) {
+        onLoadingSucc(number);
+        firstConnect = false;
+    }
+    notify(type, msgData);
+}
+
+void NetWorkCtrl::onLoadingSucc(const std::string& loginSeq)
+{
+    // A resent login is answered too. What follows it in the buffer is on its way by then, and must not go
+    // out once more for every such answer.
+    const std::string awaited = std::exchange(awaitedLogin_, "");
+    const auto end = awaited.empty() ? msgBuffer.lower_bound(loginSeq) : msgBuffer.end();
+    const std::vector<std::pair<std::string, std::string>> due(msgBuffer.begin(), end);
+    for (const auto& [number, text] : due)
+        if (number != awaited)
+            transmit(parseJson(text), false, true);
+}
+
+void NetWorkCtrl::onDropLine()
+{
+    NetWorkSocket::Instance().disposeSocket();
+    if (reConnetCount >= kDropsBeforeNotice)
+        notify(EventID::SHOW_REBINDING);
+    UtilsLog::log("这个是close监听");
+    ++reConnetCount;
+
+    const auto reconnect = [this](const DelayedProcess::Result& result) {
+        logDelay(result, result.IsSuccess ? "   " : "  ");
+        if (!result.IsSuccess)
+            return;
+        // The attempt of an earlier drop may have logged in meanwhile; its heartbeat has to go on.
+        if (!isNetValid())
+            NetWorkSocket::Instance().clearAllTime();
+        ConnectServer(true);
+    };
+    DelayedProcess::detached(kReconnectMillis, reconnect, {.request = "NetWorkCtrl"});
+}
+
+void NetWorkCtrl::onOffline(const std::vector<std::string>& paramsValue)
+{
+    const auto parts = split(paramsValue.empty() ? "" : paramsValue.front(), '@');
+    offline(static_cast<float>(parts.size() < 2 ? kDefaultPauseSeconds : parseInt(parts[1])));
+}
+
+int NetWorkCtrl::pauseMillis(double seconds)
+{
+    const double millis = roundHalfEven(seconds * 1000);
+    if (!(millis >= 0 && millis <= std::numeric_limits<int>::max()))
+        throw std::out_of_range("the server asks for a pause of " + generalText(seconds) + " seconds");
+    // A delay of 0 would reconnect inside the post that asked for the pause. The renewed listeners would then
+    // hear that same post, and pause again, without end.
+    return std::max(1, static_cast<int>(millis));
+}
+
+void NetWorkCtrl::offline(float secondTime)
+{
+    const int millis = pauseMillis(secondTime);
+    notify(EventID::SHOW_REBINDING);
+    NetWorkSocket::outAction();
+
+    const auto resume = [](const DelayedProcess::Result& result) {
+        if (result.IsSuccess)
+            ConnectServer(true);
+        else
+            logDelay(result);
+    };
+    DelayedProcess::detached(millis, resume, {.request = "AdCtrl"});
+}
+
+} // namespace tumblor

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "foundation/delayed_process.hpp"
+#include "foundation/events/listener.hpp"
+#include "foundation/net_work.hpp"
+#include "foundation/value.hpp"
+
+#include <array>
+#include <memory>
+
+namespace engine {
+class WebSocket;
+}
+
+namespace tumblor {
+
+/// The one connection to the game server: it opens the socket, writes and reads the frames and keeps the
+/// heartbeat going. What to do about a dropped line is for `NetWorkCtrl` to say.
+class NetWorkSocket : public Listener {
+public:
+    static constexpr int HEARTBEAT_TIME = 25'000;
+
+    static NetWorkSocket& Instance();
+
+    /// Whether the socket is open and the server has answered a login on it.
+    static bool getSocketLoginSucc();
+
+    /// Whether there is no open socket.
+    static bool netWorkIsOffLine();
+
+    // Opening and closing.
+
+    /// Takes the connection data of an attempt, and opens a socket unless there is one.
+    void init(const Value& connection);
+    void initScoket(const std::string& host);
+    void disposeSocket();
+
+    /// Closes the socket so that no reconnect follows.
+    static void outAction();
+
+    // Sending. Without an open socket, the two requests start the drop handling instead.
+
+    static void requestText(const std::string& text);
+
+    /// Signs, compresses, scrambles and sends an envelope. Throws if it is too long for the compressor.
+    static void request(const Value& body, bool login, bool reSend);
+    void send(const std::string& text, const std::string& bytes, bool binary);
+
+    // The socket's events. A socket that has been replaced raises none.
+
+    void OnOpen();
+    void OnClosed(int code, const std::string& message);
+    void OnError(const std::string& ex);
+
+    /// Both throw for a malformed frame, and leave the connection as it is.
+    void OnMessageRecv(const std::string& message);
+    void OnBinaryRecv(const std::string& bytes);
+
+    // The heartbeat.
+
+    void openHeart();
+    void heartbeat();
+    void clearAllTime();
+
+    // Signing (net_work_socket_signing.cpp). Any thread may call these.
+
+    /// The signed headers, in signing order.
+    static constexpr std::array<std::string_view, 5> filterKey{
+        "X-Ca-Key", "X-Ca-Nonce", "X-Ca-Signature-Method", "X-Ca-Timestamp", "X-Ca-Version"};
+
+    static std::string getContentMD5(std::string_view body);
+
+    /// These take an outer request whose header values are still plain texts.
+    static std::string getSignature(const Value& request, std::string_view secret);
+    static std::string _getSignedHeader(const Value& request);
+    static std::string _buildUrl(const Value& request);
+
+    static constexpr auto& encrypt = NetWork::encrypt;
+    static constexpr auto& decrypt = NetWork::decrypt;
+    static constexpr auto& addSalt = NetWork::addSalt;
+    static constexpr auto& cutSalt = NetWork::cutSalt;
+
+    // Events of the centre.
+
+    void on(std::string_view eventName, std::string_view methodName);
+    void off(std::string_view eventName, std::string_view methodName);
+    Handlers handlers() const override;
+
+    void onIOError();
+    void eventClose();
+    void socketSucc() {}
+    void onOffline(const std::vector<std::string>& paramsValue);
+    void onHeartbeat(const std::vector<std::string>& frame);
+
+private:
+    NetWorkSocket();
+
+    bool isOpen() const;
+    bool readyToSend();
+    void listenOnce(std::string_view eventName, std::string_view methodName);
+    void ignoreDrops();
+    void dispatch(const std::string& text);
+    void takeReply(const Value& reply);
+
+    /// The outer request around an envelope, as it goes on the wire.
+    static Value signedRequest(const Value& body, bool login);
+
+    /// The connection data of the current attempt.
+    static Value data;
+
+    std::unique_ptr<engine::WebSocket> socket;
+    bool isSocketLoginSucc = false;
+    DelayedProcess delayedProcess;
+};
+
+} // namespace tumblor
