@@ -43,6 +43,7 @@ private:
     struct Arming;
 
     std::shared_ptr<Arming> pending_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>();
 };
 
 namespace Utils {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,11 @@ double roundHalfEven(double value, int decimals = 0);
 
 /// The nearest integer, halves to even; throws when it does not fit.
 int roundToInt(double value);
+std::int64_t roundToLong(double value);
+
+/// Digits with a separator between their groups. The last length is that of the rightmost group, and the
+/// first one repeats.
+std::string groupDigits(std::string digits, std::span<const int> lengths, std::string_view separator);
 
 /// The nearest 32-bit integer to a wider one.
 int saturated(std::int64_t value);

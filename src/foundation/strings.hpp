@@ -7,6 +7,8 @@
 /// Plain operations on UTF-8 text.
 namespace tumblor {
 
+constexpr std::string_view kWhiteSpace = " \t\r\n";
+
 /// The parts between the separators, empty ones included; always at least one.
 std::vector<std::string> split(std::string_view text, char separator);
 

@@ -3,6 +3,7 @@
 #include "foundation/value.hpp"
 
 #include <concepts>
+#include <string>
 #include <string_view>
 
 /// The game's debug log: every line begins with "UtilsLog:: ".

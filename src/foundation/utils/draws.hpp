@@ -16,7 +16,8 @@ double randomFromList(const Value& pair, int decimals);
 /// The index of a pick in which each weight is its share; 0 when nothing can be picked.
 int getNormalityNumByRandom(const std::vector<double>& weights);
 
-/// Yes or no, in the long run `per1` to `per0`, avoiding streaks. The history is kept in the map `store`.
+/// Yes or no, avoiding streaks, out of quotas in the ratio `per1` to `per0`. The map `store` keeps the
+/// history.
 bool randomPercent(int per0, int per1, Value& store);
 
 /// The greatest common divisor; 0 unless both are positive.

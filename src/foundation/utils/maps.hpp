@@ -20,6 +20,9 @@ Value getDictionaryBoolFrom(const Value& value);
 /// The value under the key, or the missing value.
 const Value& safeGetObjectFromDic(const Value& map, std::string_view key);
 
+/// Lays a map over another in place, as `mergeFrom` does; throws unless both are maps.
+void mergeInto(Value& to, const Value& from);
+
 /// A new map: `from` laid over `to`, maps by key and lists by index, where a null changes nothing. Logs and
 /// returns the missing value unless both are maps.
 Value mergeFrom(const Value& to, const Value& from);

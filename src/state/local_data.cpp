@@ -1,0 +1,153 @@
+#include "state/local_data.hpp"
+
+#include "foundation/language/word.hpp"
+#include "foundation/utils/codec.hpp"
+#include "foundation/utils/maps.hpp"
+#include "foundation/utils_log.hpp"
+#include "state/card_data.hpp"
+#include "state/game_data.hpp"
+#include "state/local_save.hpp"
+#include "state/other_data.hpp"
+#include "state/redeem_award.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace tumblor {
+namespace {
+
+/// The document's key, both among the device's preferences and among the account's on the server.
+constexpr const char* kDocumentKey = "LocalData";
+constexpr const char* kSettingsKey = "game_settings";
+
+/// The sections, in the order of the document.
+std::vector<std::unique_ptr<BFormat>> allTagInfo;
+
+/// Runs one step of a load, so that what is wrong with it costs that step and no more.
+template <class Step>
+void attempt(const std::string& what, const Step& step)
+{
+    try {
+        step();
+    } catch (const std::exception& failure) {
+        UtilsLog::logError("Cannot load " + what + ": " + failure.what());
+    }
+}
+
+/// Hands each section its part of a document or of a document's JSON text.
+void applyDocument(const Value& saved)
+{
+    attempt("the saved state", [&] {
+        const Value document = Utils::getDictionaryFromObj(saved);
+        for (const auto& section : allTagInfo)
+            attempt("the section " + section->getTag(), [&] { section->toObj(document); });
+    });
+}
+
+} // namespace
+
+LocalData LocalData::Instance;
+Value LocalData::game_settings_info = {{"hash", ""}, {"zip", ""}};
+
+void LocalData::init()
+{
+    allTagInfo.clear();
+    allTagInfo.push_back(std::make_unique<CardData>());
+    allTagInfo.push_back(std::make_unique<OtherData>());
+    allTagInfo.push_back(std::make_unique<LocalData>());
+    allTagInfo.push_back(std::make_unique<GameData>());
+    allTagInfo.push_back(std::make_unique<RedeemAward>());
+    allTagInfo.push_back(std::make_unique<Word>());
+    LocalSave::getItem("renew");
+    loadDataFromLocal();
+}
+
+void LocalData::loadDataFromLocal()
+{
+    UtilsLog::log("账户维护：重新加载所有本地缓存数据");
+    if (const std::string saved = LocalSave::getItem(kDocumentKey); !saved.empty())
+        applyDocument(saved);
+}
+
+void LocalData::loadDataFromServer(const Value& preferences)
+{
+    if (RedeemAward::getCurrentDiamond() > 0 && RedeemAward::getCurrentCoin() > 0)
+        return;
+    // A new account has no preferences.
+    if (!toText(preferences).empty()) {
+        attempt("the account's preferences", [&] {
+            const Value map = Utils::getDictionaryFromObj(preferences);
+            if (has(map, kDocumentKey))
+                applyDocument(field(map, kDocumentKey));
+        });
+    }
+    saveDataToLocal();
+}
+
+void LocalData::saveDataToLocal()
+{
+    LocalSave::setItem(kDocumentKey, document());
+}
+
+void LocalData::saveDataToServer()
+{
+    const std::string text = document();
+    LocalSave::setItem(kDocumentKey, text);
+}
+
+std::string LocalData::document()
+{
+    if (allTagInfo.empty())
+        throw std::logic_error("the state has not been loaded, and saving it would overwrite the player's");
+    // Joined as text: a map of the sections would copy them all, many times a second.
+    std::string text;
+    for (const auto& section : allTagInfo) {
+        text += text.empty() ? "{\"" : ",\"";
+        text.append(section->getTag()).append("\":").append(toJson(section->getObj()));
+    }
+    text += '}';
+    return text;
+}
+
+void LocalData::saveGameSetting(const Value& info)
+{
+    if (const std::string zip = toText(optionalField(info, "zip")); !zip.empty()) {
+        game_settings_info["zip"] = zip;
+        game_settings_info["hash"] = toText(optionalField(info, "hash"));
+        LocalSave::setItem(kSettingsKey, toJson(info));
+    }
+    const std::string kept = toText(field(game_settings_info, "zip"));
+    if (kept.empty())
+        return;
+    const Value settings = Utils::getDictionaryFromObj(parseJson(Utils::uncompress(kept)));
+    for (const auto& section : allTagInfo)
+        section->setGameSetting(settings);
+}
+
+void LocalData::loadGameSetting()
+{
+    // Not kept: with no hash to show, the first login of each run is sent the settings in full.
+    LocalSave::getItem(kSettingsKey);
+}
+
+std::string LocalData::getGameSettingHash()
+{
+    return toText(field(game_settings_info, "hash"));
+}
+
+void LocalData::emptySections()
+{
+    RedeemAward::Info = GameData::Info = OtherData::Info = Value::object();
+}
+
+void LocalData::restoreDefaults()
+{
+    RedeemAward::Info = RedeemAward::defaults();
+    GameData::Info = GameData::defaults();
+    OtherData::Info = OtherData::defaults();
+}
+
+} // namespace tumblor
