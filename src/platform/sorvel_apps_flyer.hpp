@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/events/event_id.hpp"
+#include "foundation/events/listener.hpp"
 #include "foundation/value.hpp"
 
 #include <cstdint>
@@ -9,10 +11,15 @@ namespace tumblor {
 
 /// The game's face of the SDK. `INSTANCE` is empty until comInit(), and may be called all the same: it then
 /// does nothing and answers false, so `SorvelAppsFlyer::INSTANCE.QXJ_PPRewardPage()` needs no check.
-class SorvelAppsFlyer {
+class SorvelAppsFlyer : public Listener {
 public:
     static SorvelAppsFlyer INSTANCE;
     static constexpr std::string_view GAME_ENTRY = "game";
+
+    /// The events that it hears, each with the handler of the same name.
+    static constexpr std::string_view kRewardPageEvents[] = {
+        EventID::QXJ_PPHomePage, EventID::QXJ_PPRewardPage, EventID::QXJ_PPRewardPageBtn,
+        EventID::QXJ_PPRewardPageSucc};
 
     /// Starts the SDK and listens to it; does nothing the second time.
     static void comInit();
@@ -28,13 +35,13 @@ public:
     void closeBanner() const;
 
     // Reward-page tracking
-    void QXJ_PPHomePage() const;
-    void QXJ_PPRewardPage() const;
-    void QXJ_PPRewardPageBtn() const;
-    void QXJ_PPRewardPageSucc() const;
-    void QXJ_PPRewardPageImpressionFree() const;
-    void QXJ_PPRewardBtnClickFree() const;
-    void QXJ_PPRewardPageRewardSuccessFree() const;
+    void QXJ_PPHomePage();
+    void QXJ_PPRewardPage();
+    void QXJ_PPRewardPageBtn();
+    void QXJ_PPRewardPageSucc();
+    void QXJ_PPRewardPageImpressionFree();
+    void QXJ_PPRewardBtnClickFree();
+    void QXJ_PPRewardPageRewardSuccessFree();
 
     // Purchases
     bool isBillingInitSuccess() const;
@@ -56,6 +63,8 @@ public:
     // Analytics
     void AppsFlyerEvent(std::string_view eventName, const Value& properties) const;
     void LogPrint(std::string_view s) const;
+
+    Handlers handlers() const override;
 
 private:
     class SorvelAppsFlyerClientListener;

@@ -53,7 +53,7 @@ void error(std::string_view text)
 
 void exception(const std::exception& failure)
 {
-    error(std::string("Exception: ") + failure.what());
+    error(std::string(kExceptionPrefix) + failure.what());
 }
 
 void setEcho(bool echo)

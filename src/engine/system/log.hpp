@@ -30,7 +30,9 @@ private:
     Handler handler_;
 };
 
-/// Logs an exception that ended a handler, as "Exception: " and its message.
+constexpr std::string_view kExceptionPrefix = "Exception: ";
+
+/// Logs an exception that ended a handler, as an error with that prefix.
 void exception(const std::exception& failure);
 
 /// Runs a handler so that an exception ends only that handler.
