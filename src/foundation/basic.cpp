@@ -1,6 +1,7 @@
 #include "foundation/basic.hpp"
 
 #include "engine/system/resources.hpp"
+#include "platform/andrio.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -58,8 +59,8 @@ const Value& packagedConfig()
 
 void init()
 {
-    applyVersionInfo(missing());
-    applySystemInfo(missing());
+    applyVersionInfo(Andrio::getVerInfo());
+    applySystemInfo(Andrio::getSysInfo());
 }
 
 void applyVersionInfo(const Value& info)

@@ -20,12 +20,12 @@
 namespace tumblor::AdCtr {
 namespace {
 
-constexpr int kRetrySeconds = 5;
-constexpr int kRetryMillis = kRetrySeconds * 1000;
+constexpr int kRetryMillis = 5000;
+constexpr float kNoCountdown = 0;
 
 void showBusy()
 {
-    Global::showLoading(toJson(field(Word::Common, "ADLoading")), kRetrySeconds);
+    Global::showLoading(toJson(field(Word::Common, "ADLoading")), kNoCountdown);
 }
 
 void backToGame()

@@ -8,6 +8,7 @@
 #include "foundation/strings.hpp"
 #include "foundation/utils/maps.hpp"
 #include "foundation/utils_log.hpp"
+#include "platform/andrio.hpp"
 #include "state/local_save.hpp"
 #include "state/other_data.hpp"
 
@@ -30,12 +31,6 @@ constexpr std::array kSections{
     Section{"Common", &Word::Common},
     Section{"Other", &Word::Other},
 };
-
-/// What the native layer says about the device; missing when it says nothing.
-Value deviceInfo()
-{
-    return missing();
-}
 
 std::string deviceText(const Value& device, std::string_view key)
 {
@@ -60,7 +55,7 @@ Value Word::languageJson;
 
 Word::Word() : BFormat("Word")
 {
-    updateLaguage(deviceInfo());
+    updateLaguage(Andrio::getSysInfo());
 }
 
 std::string Word::view(std::string_view key, Filling first, Filling second)
@@ -105,7 +100,7 @@ void Word::updateLaguage(const Value& device)
 
 void Word::gmLanguageCode(const std::optional<std::string>& code)
 {
-    languageCode = languageOf(code ? *code : deviceText(deviceInfo(), "langCode"));
+    languageCode = languageOf(code ? *code : deviceText(Andrio::getSysInfo(), "langCode"));
     findAndSelectedLanguageCode(languageCode);
     notify(EventID::GM_SWITCH);
 }
