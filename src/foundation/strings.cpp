@@ -1,5 +1,7 @@
 #include "foundation/strings.hpp"
 
+#include "engine/system/utf8.hpp"
+
 namespace tumblor {
 
 std::vector<std::string> split(std::string_view text, char separator)
@@ -44,13 +46,7 @@ std::string upperCase(std::string_view text)
 
 std::size_t utf16Length(std::string_view text)
 {
-    std::size_t units = 0;
-    for (const unsigned char byte : text) {
-        const bool continues = (byte & 0xC0) == 0x80;
-        const bool needsPair = byte >= 0xF0;
-        units += continues ? 0 : needsPair ? 2 : 1;
-    }
-    return units;
+    return engine::utf8::toUtf16(text).size();
 }
 
 } // namespace tumblor

@@ -1,6 +1,7 @@
 #include "foundation/utils/codec.hpp"
 
 #include "engine/system/log.hpp"
+#include "engine/system/utf8.hpp"
 #include "foundation/bytes.hpp"
 #include "foundation/numbers.hpp"
 #include "foundation/strings.hpp"
@@ -22,10 +23,9 @@ std::string keyBytes(std::string_view key)
 {
     if (key.empty())
         throw std::invalid_argument("the scrambler's key is empty");
-    const std::string units = recode(key, "UTF-8", "UTF-16LE");
     std::string bytes;
-    for (std::size_t i = 0; i < units.size(); i += 2)
-        bytes += units[i];
+    for (const char16_t unit : engine::utf8::toUtf16(key))
+        bytes += static_cast<char>(unit);
     return bytes;
 }
 
