@@ -4,7 +4,7 @@
 
 #include <thread>
 
-namespace tumblor {
+namespace tumblor::server {
 
 /// A WebSocket server on loopback, served by a thread of its own for as long as it lives.
 class SocketServer {
@@ -35,4 +35,4 @@ private:
     std::thread thread_;
 };
 
-} // namespace tumblor
+} // namespace tumblor::server

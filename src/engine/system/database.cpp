@@ -75,6 +75,17 @@ Database::Database(const std::filesystem::path& file)
     run("PRAGMA synchronous = NORMAL");
 }
 
+std::filesystem::path Database::setAside(const std::filesystem::path& file)
+{
+    std::string aside = file.string() + ".damaged";
+    for (int number = 2; std::filesystem::exists(aside); ++number)
+        aside = file.string() + ".damaged" + std::to_string(number);
+    for (const char* suffix : {"", "-wal", "-shm"})
+        if (std::filesystem::exists(file.string() + suffix))
+            std::filesystem::rename(file.string() + suffix, aside + suffix);
+    return aside;
+}
+
 std::vector<Database::Row> Database::run(std::string_view sql, std::initializer_list<Parameter> parameters)
 {
     const std::unique_ptr<sqlite3_stmt, Rewind> statement(prepared(sql));

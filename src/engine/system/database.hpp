@@ -39,6 +39,10 @@ public:
     /// Opens the file, creating it if need be. ":memory:" gives a database that is kept nowhere.
     explicit Database(const std::filesystem::path& file);
 
+    /// Moves a damaged file and its journal to a name that is not taken: somebody may yet rescue what is in
+    /// them. Tells the new name.
+    static std::filesystem::path setAside(const std::filesystem::path& file);
+
     /// Runs one statement, with the parameters in place of its question marks, and returns its rows.
     std::vector<Row> run(std::string_view sql, std::initializer_list<Parameter> parameters = {});
 

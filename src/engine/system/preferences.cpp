@@ -28,18 +28,6 @@ Store load(const fs::path& file)
     return loaded;
 }
 
-/// Moves the file and its journal to a name that is not taken: somebody may yet rescue what is in them.
-fs::path setAside(const fs::path& file)
-{
-    std::string aside = file.string() + ".damaged";
-    for (int number = 2; fs::exists(aside); ++number)
-        aside = file.string() + ".damaged" + std::to_string(number);
-    for (const char* suffix : {"", "-wal", "-shm"})
-        if (fs::exists(file.string() + suffix))
-            fs::rename(file.string() + suffix, aside + suffix);
-    return aside;
-}
-
 void write(std::string_view sql, std::initializer_list<Database::Parameter> parameters = {})
 {
     try {
@@ -75,7 +63,7 @@ void open(const fs::path& file)
     } catch (const Database::Error& failure) {
         if (!failure.isDamage())
             throw std::runtime_error("cannot open " + file.string() + ": " + failure.what());
-        log::warning("The preferences cannot be read and were moved to " + setAside(file).string());
+        log::warning("The preferences cannot be read and were moved to " + Database::setAside(file).string());
         store = load(file);
     }
 }

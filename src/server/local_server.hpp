@@ -1,0 +1,43 @@
+#pragma once
+
+#include "foundation/value.hpp"
+#include "server/order.hpp"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tumblor {
+
+/// A small stand-in for the game server, so that the game works with no set-up. It speaks the real protocol
+/// on a loopback port, from a thread of its own, and touches none of the game's state.
+class LocalServer {
+public:
+    /// Starts on a free port, with its records in `file`. `options` is the config's "localServer" section.
+    LocalServer(const std::filesystem::path& file, std::string key, std::string secret, const Value& options);
+    ~LocalServer();
+
+    /// The WebSocket address, which stays the same over stop() and start().
+    std::string address() const;
+
+    /// Cuts every connection and stops listening, until start().
+    void stop();
+    void start();
+
+    /// While the reason is not empty, it is the `err` of every reply but the login's, and nothing is applied.
+    void refuseRequests(std::string reason);
+
+    // What it holds for an account.
+
+    std::map<std::string, std::string> preferences(std::string_view uid) const;
+    std::vector<server::Order> orders(std::string_view uid) const; ///< The newest first.
+    int watchedVideos(std::string_view uid) const;
+
+private:
+    class Core;
+    std::unique_ptr<Core> core_;
+};
+
+} // namespace tumblor
