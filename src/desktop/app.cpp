@@ -1,0 +1,74 @@
+#include "desktop/app.hpp"
+
+#include "desktop/paths.hpp"
+#include "engine/system/preferences.hpp"
+#include "engine/system/random.hpp"
+#include "engine/system/resources.hpp"
+#include "templates/scene.hpp"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace tumblor {
+namespace {
+
+/// A value must be of the kind that the default has under the same key, so that a slip shows at the start.
+void checkKinds(const Value& config, const Value& defaults, const std::string& where)
+{
+    if (std::string_view(config.type_name()) != defaults.type_name())
+        throw std::runtime_error(fmt::format("{} should be a JSON {}", where, defaults.type_name()));
+    if (config.is_object())
+        for (const auto& [key, value] : config.items())
+            if (defaults.contains(key))
+                checkKinds(value, defaults.at(key), fmt::format("{}: \"{}\"", where, key));
+}
+
+Value loadConfig(const std::filesystem::path& file)
+{
+    Value config = Value::parse(engine::resources::read("Data/Config"));
+    if (file.empty())
+        return config;
+
+    const std::string where = "the config file " + file.string();
+    std::ifstream stream(file);
+    if (!stream || std::filesystem::is_directory(file))
+        throw std::runtime_error("cannot read " + where);
+    // The parser's own message would quote the file, which may hold a secret.
+    const Value changes = Value::parse(stream, nullptr, false);
+    if (changes.is_discarded())
+        throw std::runtime_error(where + " is not valid JSON");
+    checkKinds(changes, config, where);
+    config.merge_patch(changes);
+    return config;
+}
+
+void openSaves(const std::filesystem::path& folder)
+{
+    std::error_code failure;
+    std::filesystem::create_directories(folder, failure);
+    if (failure)
+        throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", folder.string(), failure.message()));
+    engine::preferences::open(folder / "preferences.db");
+}
+
+} // namespace
+
+App::App(const Options& options) : dataFolder_(options.data.empty() ? paths::defaultDataFolder() : options.data)
+{
+    paths::mountResources();
+    config_ = std::make_unique<Value>(loadConfig(options.config));
+    openSaves(dataFolder_);
+    if (options.seed)
+        engine::random::seed(*options.seed);
+}
+
+App::~App() = default;
+
+void App::start()
+{
+    templates::buildScene();
+}
+
+} // namespace tumblor

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "desktop/options.hpp"
+#include "foundation/value.hpp"
+
+#include <memory>
+
+namespace tumblor {
+
+/// The whole game without its window: the saves, the stand-ins for the plugins and the server, and the scene.
+/// There can be one in the life of a process.
+class App {
+public:
+    /// Reads the config and opens the saves. Throws, with one clear line, for a bad config file or data folder.
+    explicit App(const Options& options);
+    ~App();
+
+    /// Starts the stand-ins and builds the scene. From then on engine::scene::runFrame moves the game.
+    void start();
+
+    /// The config file merged over the packaged default.
+    const Value& config() const { return *config_; }
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
+
+private:
+    std::unique_ptr<Value> config_;
+    std::filesystem::path dataFolder_;
+};
+
+} // namespace tumblor

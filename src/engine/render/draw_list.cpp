@@ -1,0 +1,29 @@
+#include "engine/render/draw_list.hpp"
+
+#include "engine/system/log.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/graphic.hpp"
+
+namespace engine {
+namespace {
+
+void paintSheet(const Canvas& canvas, std::vector<Quad>& quads)
+{
+    walkSheet(canvas.object(), {}, [&quads](const Object& object, const Placement& place) {
+        const auto* graphic = object.get<Graphic>();
+        if (graphic && graphic->isRunning() && place.alpha > 0)
+            log::guarded([&] { graphic->paint({&quads, place.transform, place.rect, place.clip, place.alpha}); });
+    });
+}
+
+} // namespace
+
+void DrawList::collect()
+{
+    backdrop.clear();
+    overlay.clear();
+    for (const Canvas* canvas : Canvas::visible())
+        paintSheet(*canvas, canvas->order < 0 ? backdrop : overlay);
+}
+
+} // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/ui/painter.hpp"
+
+namespace engine {
+
+/// Everything that one frame shows, from the back to the front, without a word of the graphics API.
+struct DrawList {
+    /// Replaces its content with the scene as it is now.
+    void collect();
+
+    Color clearColor{0, 0, 0, 1};
+    std::vector<Quad> backdrop;
+    std::vector<Quad> overlay;
+};
+
+} // namespace engine
