@@ -49,13 +49,15 @@ void openSaves(const std::filesystem::path& folder)
     std::error_code failure;
     std::filesystem::create_directories(folder, failure);
     if (failure)
-        throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", folder.string(), failure.message()));
+        throw std::runtime_error(
+            fmt::format("cannot use the data folder {}: {}", folder.string(), failure.message()));
     engine::preferences::open(folder / "preferences.db");
 }
 
 } // namespace
 
-App::App(const Options& options) : dataFolder_(options.data.empty() ? paths::defaultDataFolder() : options.data)
+App::App(const Options& options)
+    : dataFolder_(options.data.empty() ? paths::defaultDataFolder() : options.data)
 {
     paths::mountResources();
     config_ = std::make_unique<Value>(loadConfig(options.config));

@@ -11,7 +11,8 @@ namespace tumblor {
 /// There can be one in the life of a process.
 class App {
 public:
-    /// Reads the config and opens the saves. Throws, with one clear line, for a bad config file or data folder.
+    /// Reads the config and opens the saves. Throws, with one clear line, for a bad config file or data
+    /// folder.
     explicit App(const Options& options);
     ~App();
 

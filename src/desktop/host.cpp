@@ -84,7 +84,8 @@ Vec2 Host::mouseAt(int x, int y) const
 void Host::handle(const SDL_Event& event)
 {
     const auto finger = [&] {
-        return Pointer{static_cast<int>(event.tfinger.fingerId), window_.toScreen({event.tfinger.x, event.tfinger.y})};
+        return Pointer{static_cast<int>(event.tfinger.fingerId),
+                       window_.toScreen({event.tfinger.x, event.tfinger.y})};
     };
     switch (event.type) {
     case SDL_QUIT: closed_ = true; break;
@@ -96,7 +97,9 @@ void Host::handle(const SDL_Event& event)
                 {kMouse, mouseAt(event.button.x, event.button.y)});
         break;
     case SDL_MOUSEMOTION: input::move({kMouse, mouseAt(event.motion.x, event.motion.y)}); break;
-    case SDL_MOUSEWHEEL: input::turnWheel(mouseAt(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY); break;
+    case SDL_MOUSEWHEEL:
+        input::turnWheel(mouseAt(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+        break;
     case SDL_FINGERDOWN: input::press(finger()); break;
     case SDL_FINGERMOTION: input::move(finger()); break;
     case SDL_FINGERUP: input::release(finger()); break;

@@ -21,8 +21,8 @@ public:
     /// Takes the input that has come, moves the scene on by `seconds` and shows it.
     void showFrame(double seconds);
 
-    /// Rasterises packaged pictures that have not been shown yet until the time is up, so that no panel has to
-    /// wait for its own. Answers whether any are left.
+    /// Rasterises packaged pictures that have not been shown yet until the time is up, so that no panel has
+    /// to wait for its own. Answers whether any are left.
     bool preparePictures(std::chrono::steady_clock::time_point until);
 
 private:

@@ -44,7 +44,8 @@ void startVideo(Window::Kind kind)
 int openingHeight(Window::Kind kind)
 {
     SDL_Rect room;
-    if (kind == Window::Kind::OffScreen || SDL_GetDisplayUsableBounds(0, &room) != 0 || room.h >= kUsualHeight)
+    if (kind == Window::Kind::OffScreen || SDL_GetDisplayUsableBounds(0, &room) != 0 ||
+        room.h >= kUsualHeight)
         return kUsualHeight;
     return std::max(room.h - kTitleBarHeight, kSmallestHeight);
 }
@@ -62,8 +63,8 @@ Window::Window(Kind kind)
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
 
     const int height = openingHeight(kind);
-    window_ = SDL_CreateWindow("Tumblor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, widthFor(height), height,
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ = SDL_CreateWindow("Tumblor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, widthFor(height),
+                               height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
     if (!context_)
         fail("this display has no OpenGL ES 3");

@@ -18,7 +18,8 @@ public:
     Window& operator=(const Window&) = delete;
 
     engine::Viewport viewport() const;
-    /// From a share of the window, (0, 0) at its top left and (1, 1) at its bottom right, to the logical screen.
+    /// From a share of the window, (0, 0) at its top left and (1, 1) at its bottom right, to the logical
+    /// screen.
     engine::Vec2 toScreen(engine::Vec2 share) const;
     /// In the units in which the mouse is reported.
     engine::Vec2 size() const;

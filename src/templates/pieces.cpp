@@ -33,8 +33,10 @@ public:
 Node looping(const Node& inner, Channel channel, float from, float to, float seconds)
 {
     const Object& shown = inner.object();
-    const Track track{"", channel, {{0, from}, {seconds / 2, to, Ease::InOutSine}, {seconds, from, Ease::InOutSine}}};
-    return Node("", {Node("", {inner}).with<ClipPlayer>(Clip{"loop", {track}, true})}).size(shown.size.x, shown.size.y);
+    const Track track{
+        "", channel, {{0, from}, {seconds / 2, to, Ease::InOutSine}, {seconds, from, Ease::InOutSine}}};
+    return Node("", {Node("", {inner}).with<ClipPlayer>(Clip{"loop", {track}, true})})
+        .size(shown.size.x, shown.size.y);
 }
 
 } // namespace
@@ -95,15 +97,19 @@ Node blankButton(std::string_view name, const theme::Finish& finish, float width
     return image(name, finish.picture).size(width, height).with<Button>();
 }
 
-Node button(std::string_view name, const theme::Finish& finish, const Caption& caption, std::string_view glyph,
-            float width, float height)
+Node button(std::string_view name, const theme::Finish& finish, const Caption& caption,
+            std::string_view glyph, float width, float height)
 {
     const Node blank = blankButton(name, finish, width, height);
     const float glyphSide = glyph.empty() ? 0 : height / 2;
     if (!glyph.empty())
-        blank.holding({icon("Icon", glyph, glyphSide).anchor(edge::kLeft).at(kButtonMargin + glyphSide / 2, kFaceLift)});
-    const theme::Type type = theme::kAction.edged(finish.edge).sized(std::min(theme::kAction.style.size, height * 0.38F));
-    return blank.holding({label("Text", caption, type, width - 2 * kButtonMargin - glyphSide).at(glyphSide / 2, kFaceLift)});
+        blank.holding({icon("Icon", glyph, glyphSide)
+                           .anchor(edge::kLeft)
+                           .at(kButtonMargin + glyphSide / 2, kFaceLift)});
+    const theme::Type type =
+        theme::kAction.edged(finish.edge).sized(std::min(theme::kAction.style.size, height * 0.38F));
+    return blank.holding(
+        {label("Text", caption, type, width - 2 * kButtonMargin - glyphSide).at(glyphSide / 2, kFaceLift)});
 }
 
 Node roundButton(std::string_view name, const theme::Finish& finish, std::string_view glyph)
@@ -126,25 +132,33 @@ Node bar(std::string_view name, std::string_view fillName, Color color, float wi
 {
     const auto rounded = [](Image& shape) { shape.borderScale = 2; };
     const auto empty = [](Image& shape) { shape.fill = 0; };
-    return image(name, "bar_back").size(width, height).adjust<Image>(rounded).holding({
-        image(fillName, "bar_fill", color).fill(height / 8).adjust<Image>(rounded).adjust<Image>(empty),
-    });
+    return image(name, "bar_back")
+        .size(width, height)
+        .adjust<Image>(rounded)
+        .holding({
+            image(fillName, "bar_fill", color).fill(height / 8).adjust<Image>(rounded).adjust<Image>(empty),
+        });
 }
 
 Node counter(std::string_view name, std::string_view picture, std::string_view numberName, float width)
 {
-    return pill(name, theme::kNight.withAlpha(0.5F), width, 76).holding({
-        icon("icon", picture, 96).anchor(edge::kLeft).at(24, 0),
-        label(numberName, "0", theme::kLight.sized(46), width - 110).at(28, 0),
-    });
+    return pill(name, theme::kNight.withAlpha(0.5F), width, 76)
+        .holding({
+            icon("icon", picture, 96).anchor(edge::kLeft).at(24, 0),
+            label(numberName, "0", theme::kLight.sized(46), width - 110).at(28, 0),
+        });
 }
 
 Node title(const Caption& caption, const theme::Finish& finish, float width)
 {
     constexpr float kTailWidth = 90;
-    return image("titleBg", finish.picture).size(width, 170).anchor(edge::kTop).at(0, -6).holding({
-        label("title", caption, theme::kTitle.edged(finish.edge), width - 2 * kTailWidth).at(0, 22),
-    });
+    return image("titleBg", finish.picture)
+        .size(width, 170)
+        .anchor(edge::kTop)
+        .at(0, -6)
+        .holding({
+            label("title", caption, theme::kTitle.edged(finish.edge), width - 2 * kTailWidth).at(0, 22),
+        });
 }
 
 Node column(std::string_view name, Nodes children, float gap)
@@ -164,7 +178,8 @@ Node grid(std::string_view name, int columns, float gap)
 
 Node scrollList(int columns, float gap, Nodes items)
 {
-    const Node content = Node("Content", items).anchor(edge::kTop).pivot(edge::kTop).with<Layout>(columns, gap, gap);
+    const Node content =
+        Node("Content", items).anchor(edge::kTop).pivot(edge::kTop).with<Layout>(columns, gap, gap);
     return Node("Scroll View", {Node("Viewport", {content}).fill().with<Mask>()}).with<ScrollView>();
 }
 

@@ -49,7 +49,8 @@ Node blankButton(std::string_view name, const theme::Finish& finish, float width
 constexpr float kFaceLift = 7;
 /// With the label "Text" and, when one is named, a white glyph in front of it.
 Node button(std::string_view name, const theme::Finish& finish, const Caption& caption,
-            std::string_view glyph = "", float width = theme::kButtonWidth, float height = theme::kButtonHeight);
+            std::string_view glyph = "", float width = theme::kButtonWidth,
+            float height = theme::kButtonHeight);
 /// A small one with only a glyph.
 Node roundButton(std::string_view name, const theme::Finish& finish, std::string_view glyph);
 /// The cross on the top right corner of a card.

@@ -65,9 +65,9 @@ constexpr Type kHeading{{.size = 56}, kInk};
 constexpr Type kBody{{.size = 42}, kInk};
 constexpr Type kNote{{.size = 34}, kMuted};
 // On colour, on pictures and over the game.
-constexpr Type kHero{{.size = 120, .outline = 8}, engine::kWhite, kInk, 8};
-constexpr Type kTitle{{.size = 72, .outline = 6}, engine::kWhite, kInk, 4};
-constexpr Type kAction{{.size = 56, .outline = 4}, engine::kWhite, kInk, 4};
+constexpr Type kHero{{.size = 120, .weight = 2, .outline = 8}, engine::kWhite, kInk, 8};
+constexpr Type kTitle{{.size = 72, .weight = 1, .outline = 6}, engine::kWhite, kInk, 4};
+constexpr Type kAction{{.size = 56, .weight = 1, .outline = 4}, engine::kWhite, kInk, 4};
 constexpr Type kBadge{{.size = 34, .outline = 4}, engine::kWhite, kInk};
 constexpr Type kLight{{.size = 42}, engine::kWhite};
 

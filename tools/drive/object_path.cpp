@@ -14,7 +14,8 @@ using engine::Object;
 bool isNamed(const Object& object, std::string_view name)
 {
     const std::string_view own = object.name;
-    return own.starts_with(name) && (own.size() == name.size() || own.substr(name.size()) == engine::kCloneSuffix);
+    return own.starts_with(name) &&
+           (own.size() == name.size() || own.substr(name.size()) == engine::kCloneSuffix);
 }
 
 /// An object's children come before anything deeper, as in Object::search.
@@ -34,7 +35,8 @@ std::vector<Object*> follow(const std::vector<Object*>& scopes, std::string_view
     std::vector<Object*> found;
     for (const Object* scope : scopes)
         collectNamed(*scope, step.substr(0, bracket), found);
-    std::stable_partition(found.begin(), found.end(), [](const Object* object) { return object->isVisible(); });
+    std::stable_partition(found.begin(), found.end(),
+                          [](const Object* object) { return object->isVisible(); });
     if (bracket == step.npos)
         return found;
 

@@ -21,7 +21,8 @@ Bitmap withRim(const Bitmap& bitmap)
     Bitmap rimmed(bitmap.width + 2, bitmap.height + 2);
     for (int y = 0; y < rimmed.height; ++y) {
         for (int x = 0; x < rimmed.width; ++x) {
-            Pixel pixel = bitmap.at(std::clamp(x - 1, 0, bitmap.width - 1), std::clamp(y - 1, 0, bitmap.height - 1));
+            Pixel pixel =
+                bitmap.at(std::clamp(x - 1, 0, bitmap.width - 1), std::clamp(y - 1, 0, bitmap.height - 1));
             for (int channel = 0; channel < 3; ++channel)
                 pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
             rimmed.at(x, y) = pixel;
@@ -89,7 +90,8 @@ void Atlas::pack(Slot& slot, const Bitmap& rimmed)
 
 const Atlas::Slot& Atlas::slotOf(const Picture& picture)
 {
-    if (const auto* known = static_cast<Slot*>(picture.rendered.get()); known && known->generation == generation_)
+    if (const auto* known = static_cast<Slot*>(picture.rendered.get());
+        known && known->generation == generation_)
         return *known;
 
     const Bitmap rimmed = withRim(picture.rasterise(density_));

@@ -12,7 +12,9 @@ void paintSheet(const Canvas& canvas, std::vector<Quad>& quads)
     walkSheet(canvas.object(), {}, [&quads](const Object& object, const Placement& place) {
         const auto* graphic = object.get<Graphic>();
         if (graphic && graphic->isRunning() && place.alpha > 0)
-            log::guarded([&] { graphic->paint({&quads, place.transform, place.rect, place.clip, place.alpha}); });
+            log::guarded([&] {
+                graphic->paint({&quads, place.transform, place.rect, place.clip, place.alpha});
+            });
     });
 }
 

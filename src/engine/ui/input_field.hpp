@@ -6,8 +6,8 @@ namespace engine {
 
 class Text;
 
-/// A box to type in. It shows its text in the child "Text", the child "Placeholder" while it is empty, and the
-/// child "Caret" behind the text while it has the focus, which it takes when it is shown or tapped.
+/// A box to type in. It shows its text in the child "Text", the child "Placeholder" while it is empty, and
+/// the child "Caret" behind the text while it has the focus, which it takes when it is shown or tapped.
 class InputField : public PointerHandler {
 public:
     explicit InputField(std::size_t mostCharacters) : mostCharacters_(mostCharacters) {}

@@ -62,9 +62,9 @@ void Text::paint(const Painter& painter) const
     const auto outlined = [&](const Letter&) { return outlineColor.withAlpha(outlineColor.a * alpha); };
     if (shadowDrop > 0)
         paintLetters(set.outline, shadowDrop, outlined);
-    if (set.outline > 0)
+    if (set.outline > set.weight)
         paintLetters(set.outline, 0, outlined);
-    paintLetters(0, 0, [&](const Letter& letter) {
+    paintLetters(set.weight, 0, [&](const Letter& letter) {
         return letter.color ? letter.color->withAlpha(letter.color->a * alpha) : color;
     });
 }

@@ -168,7 +168,8 @@ TypesetText typeset(std::string_view text, const TextStyle& style, Vec2 box)
             break;
         shrink *= kShrinkStep;
     }
-    set.outline = std::round(style.outline * shrink);
+    set.weight = std::round(style.weight * shrink);
+    set.outline = set.weight + std::round(style.outline * shrink);
 
     const Vec2 lift(0, (style.fromTop && box.y < kEndless ? box.y : set.height) / 2);
     for (Letter& letter : set.letters)

@@ -15,6 +15,7 @@ struct TextStyle {
     float size = 40;
     Align align = Align::Centre;
     bool fromTop = false; ///< instead of centred in the box's height
+    float weight = 0;     ///< fattens the letters all round
     float outline = 0;
     bool rich = true; ///< obeys <size=40>…</size> and <color=#RRGGBB>…</color>
 
@@ -31,7 +32,8 @@ struct Letter {
 struct TypesetText {
     std::vector<Letter> letters; ///< without the blanks
     float height = 0;
-    float outline = 0;
+    float weight = 0;
+    float outline = 0; ///< with the weight
     Rect caret;
 };
 
