@@ -56,6 +56,14 @@ struct Type {
         return type;
     }
 
+    /// For what a player or the server wrote: tags in it are shown, not obeyed.
+    constexpr Type plain() const
+    {
+        Type type = *this;
+        type.style.rich = false;
+        return type;
+    }
+
     constexpr Type left() const { return aligned(engine::Align::Left); }
     constexpr Type right() const { return aligned(engine::Align::Right); }
 };

@@ -1,0 +1,41 @@
+#include "screens/outside_game.hpp"
+
+#include "engine/ui/text.hpp"
+#include "state/game_data.hpp"
+#include "state/local_data.hpp"
+#include "state/redeem_award.hpp"
+
+#include <map>
+
+namespace tumblor {
+
+void chooseGame(int game)
+{
+    GameData::setInfoToInt("gameType", game);
+    LocalData::saveDataToServer();
+}
+
+int chosenGame()
+{
+    if (GameData::getInfoToInt("gameType") < kFirstGame)
+        chooseGame(kDefaultGame);
+    return GameData::getInfoToInt("gameType");
+}
+
+std::string_view getGameName(std::string_view id)
+{
+    static const std::map<std::string_view, std::string_view> kNames{
+        {"101", "Free Fire"},      {"102", "Roblox"},      {"103", "Brawl Stars"},
+        {"104", "Mobile Legends"}, {"105", "Pubg Mobile"}, {"106", "League of Legends"},
+    };
+    const auto found = kNames.find(id);
+    return found == kNames.end() ? "" : found->second;
+}
+
+void showBalances(const engine::Component& panel)
+{
+    panel.part<engine::Text>("txtDiamond").setText(RedeemAward::getCurrentDiamondStr());
+    panel.part<engine::Text>("txtGold").setText(std::to_string(RedeemAward::getCurrentCoin()));
+}
+
+} // namespace tumblor

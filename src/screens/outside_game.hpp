@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/component.hpp"
+
+#include <string_view>
+
+/// The outside game that the rewards are meant for, and the player's account in it.
+namespace tumblor {
+
+constexpr int kFirstGame = 101;
+constexpr int kDefaultGame = 102;
+
+/// Stores the game and mirrors the state.
+void chooseGame(int game);
+
+/// The stored game. While there is none, the default one is chosen.
+int chosenGame();
+
+/// Empty for an id that is not one of the six.
+std::string_view getGameName(std::string_view id);
+
+/// Writes the balances into "txtDiamond" and "txtGold" of a panel's header.
+void showBalances(const engine::Component& panel);
+
+} // namespace tumblor
