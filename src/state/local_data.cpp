@@ -4,6 +4,7 @@
 #include "foundation/utils/codec.hpp"
 #include "foundation/utils/maps.hpp"
 #include "foundation/utils_log.hpp"
+#include "net/socket_send.hpp"
 #include "state/card_data.hpp"
 #include "state/game_data.hpp"
 #include "state/local_save.hpp"
@@ -96,6 +97,7 @@ void LocalData::saveDataToServer()
 {
     const std::string text = document();
     LocalSave::setItem(kDocumentKey, text);
+    SocketSend::C2S_preference(kDocumentKey, text, true);
 }
 
 std::string LocalData::document()

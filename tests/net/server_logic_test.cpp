@@ -1,0 +1,108 @@
+#include "foundation/bytes.hpp"
+#include "platform/ad_data.hpp"
+#include "state/game_config.hpp"
+#include "state/game_data.hpp"
+#include "state/other_data.hpp"
+#include "support/link.hpp"
+
+namespace tumblor::test {
+namespace {
+
+using Login = ScriptedLinkTest;
+using testing::ElementsAre;
+
+/// A full reply whose settings and saved state both carry the number.
+Value welcome(int number)
+{
+    Value data = parseJson(R"({
+        "b": true, "basic": {"show_invite": true}, "login_days": 4, "cons_active_days": 2, "invite_code": "AB",
+        "invited": true, "reg_time": 1700000000, "gm_user": true, "user_ver": 3, "now": 1709640001, "country": "ID",
+        "local": {"ID": {"local": "id-ID", "currency": "IDR", "symbol": "Rp", "types": [11, 0], "dig": 0, "rate": 9}}})");
+    const std::string settings = toJson({{"onlineConfig", {{"base_coin_number", number}}}});
+    data["uid"] = "u" + std::to_string(number);
+    data["video_cnt"] = number;
+    data["game_settings_info"] = {{"hash", "h"}, {"zip", toBase64(Utils::zlibCompress(settings))}};
+    data["preferences"] = {{"LocalData", toJson({{"GameData", {{"currentLevel", number}}}})}};
+    return {{"data", data}};
+}
+
+TEST_F(Login, TheFirstReplyAppliesEverythingAndLaterOnesOnlyTheAccount)
+{
+    beginLogin(server.address());
+    answer(acceptRegistration(), welcome(7));
+    EXPECT_THAT(callbacks, ElementsAre(true));
+    EXPECT_TRUE(OtherData::isShield && OtherData::isShowInvite && OtherData::is_invited &&
+                OtherData::gm_user);
+    EXPECT_THAT(
+        (std::vector<std::int64_t>{OtherData::login_days, OtherData::cons_active_days, OtherData::reg_time,
+                                   OtherData::user_ver, OtherData::login_time, AdData::video_cnt}),
+        ElementsAre(4, 2, 1'700'000'000, 3, 1'709'640'001, 7));
+    EXPECT_EQ(OtherData::invite_code, "AB");
+    EXPECT_EQ(OtherData::giftCurrency, "IDR");
+
+    dropAndReconnect();
+    const Value again = acceptRegistration();
+    EXPECT_EQ(again["body"]["data"]["info"]["uid"], "u7");
+    EXPECT_EQ(again["body"]["data"]["game_settings_info"]["hash"], "h");
+    answer(again, welcome(8));
+    EXPECT_EQ(callbacks.size(), 1);
+    EXPECT_EQ(OtherData::getUid(), "u8");
+    EXPECT_EQ(AdData::video_cnt, 8);
+    EXPECT_EQ(GameConfig::base_coin_number(), 7);
+    EXPECT_EQ(GameData::Info["currentLevel"], 7);
+}
+
+TEST_F(Login, AReloginDelayPausesForASecondMoreThanItNames)
+{
+    beginLogin(server.address());
+    answer(acceptRegistration(), {{"err", "RELOGIN MUST DELAY"}, {"data", {{"must_delay", 9}}}});
+    EXPECT_THAT(callbacks, ElementsAre(false));
+    EXPECT_FALSE(link().isNetValid());
+    expectAttemptAfter(10);
+
+    answer(acceptRegistration(), welcome(7));
+    EXPECT_EQ(OtherData::getUid(), "u7");
+    EXPECT_NE(GameData::Info["currentLevel"], 7);
+    EXPECT_EQ(callbacks.size(), 1);
+}
+
+TEST_F(Login, AnErrorOrABrokenReplyKeepsTheCallerWaitingAndAnUpdateLetsItGo)
+{
+    beginLogin(server.address());
+    const Value request = acceptRegistration();
+    Value refused = welcome(7);
+    refused["err"] = "banned";
+    answer(request, refused);
+    answer(request, welcome(40'000)); // more videos than 16 bits hold
+    EXPECT_TRUE(callbacks.empty());
+
+    Value update = welcome(7);
+    update["data"]["update"] = nullptr;
+    answer(request, update);
+    EXPECT_THAT(callbacks, ElementsAre(true));
+    EXPECT_EQ(OtherData::getUid(), "");
+}
+
+TEST_F(Login, AReplyWithoutARegionTableStillFinishes)
+{
+    Value reply = welcome(7);
+    reply["data"].erase("local");
+    beginLogin(server.address());
+    answer(acceptRegistration(), reply);
+    EXPECT_THAT(callbacks, ElementsAre(true));
+    EXPECT_EQ(OtherData::giftCurrency, "USD");
+}
+
+TEST_F(Login, TheNextConnectionGoesWhereTheReplySays)
+{
+    ScriptedServer other;
+    Value reply = welcome(7);
+    reply["data"]["nextURL"] = other.address();
+    beginLogin(server.address());
+    answer(acceptRegistration(), reply);
+    dropAndReconnect();
+    EXPECT_TRUE(other.next().bytes.starts_with("RG#"));
+}
+
+} // namespace
+} // namespace tumblor::test

@@ -1,0 +1,163 @@
+#include "foundation/utils/clock.hpp"
+#include "net/socket_send.hpp"
+#include "support/link.hpp"
+
+namespace tumblor::test {
+namespace {
+
+using engine::scene::runFrame;
+using testing::ElementsAre;
+
+class Session : public ScriptedLinkTest {
+protected:
+    static void store(std::string_view value) { SocketSend::C2S_preference("k", value, true); }
+
+    /// The values of all requests that the server has yet to read; "login" for a login.
+    std::vector<std::string> arrivals()
+    {
+        store("end");
+        std::vector<std::string> values;
+        for (;;) {
+            const Value request = nextRequest();
+            const std::string value = request["body"]["data"].value("value", "login");
+            if (value == "end") {
+                answer(request);
+                return values;
+            }
+            values.push_back(value);
+        }
+    }
+
+    int heartbeats() const { return log.count("发送心跳:H1"); }
+};
+
+TEST_F(Session, EveryUnansweredRequestFollowsTheNextLoginInOrder)
+{
+    store("before the first attempt");
+    logIn();
+    answer(nextRequest());
+    EXPECT_EQ(link().unanswered(), 0);
+
+    store("unanswered");
+    const Value first = nextRequest();
+    dropAndReconnect();
+    store("while connecting");
+    const Value login = acceptRegistration();
+    store("after the login request");
+    EXPECT_FALSE(link().isNetValid());
+    answer(login);
+
+    EXPECT_EQ(nextRequest()["body"], first["body"]);
+    EXPECT_THAT(arrivals(), ElementsAre("while connecting", "after the login request"));
+}
+
+TEST_F(Session, AnOldLoginIsResentAsDataAndItsAnswerRepeatsNothing)
+{
+    beginLogin(server.address());
+    const Value lost = acceptRegistration();
+    store("once");
+    dropAndReconnect();
+    const Value login = acceptRegistration();
+    EXPECT_EQ(login["body"]["data"]["info"]["aid"], lost["body"]["data"]["info"]["aid"]);
+    answer(login);
+
+    const Value resent = nextRequest();
+    EXPECT_EQ(resent["body"], lost["body"]);
+    EXPECT_EQ(resent["path"], "/data");
+    EXPECT_FALSE(resent["headers"].contains("x-ca-websocket_api_type"));
+    answer(resent);
+    EXPECT_THAT(arrivals(), ElementsAre("once"));
+}
+
+TEST_F(Session, ARequestTooLongToSendIsGivenUpAndHoldsUpNothing)
+{
+    const std::string tooLong(8192, 'x');
+    store(tooLong);
+    store("next");
+    logIn();
+    EXPECT_THAT(callbacks, ElementsAre(true));
+    store(tooLong);
+
+    EXPECT_THAT(arrivals(), ElementsAre("next"));
+    EXPECT_EQ(link().unanswered(), 1);
+    EXPECT_THAT(log.errors(),
+                testing::Contains(testing::HasSubstr("C2S_preference cannot be sent")).Times(2));
+}
+
+TEST_F(Session, HeartbeatsComeEvery25SecondsAndSetTheClock)
+{
+    logIn();
+    EXPECT_EQ(server.next().bytes, "H1");
+    say({"HO#1800000000000"});
+    EXPECT_EQ(Utils::currentTime(), 1'800'000'000'000);
+
+    runFrame(24.9);
+    EXPECT_EQ(heartbeats(), 1);
+    runFrame(0.1);
+    EXPECT_EQ(server.next().bytes, "H1");
+    EXPECT_EQ(Utils::currentTime(), 1'800'000'025'000);
+}
+
+TEST_F(Session, APauseLastsItsTimeAndNothingGoesOutBeforeTheNextLogin)
+{
+    logIn();
+    for (const auto& [frame, seconds] :
+         {std::pair{"offline#maintenance@600", 600}, {"offline#", 3600}, {"offline#@0", 0}}) {
+        const int beats = heartbeats();
+        say({frame});
+        EXPECT_TRUE(NetWorkSocket::netWorkIsOffLine());
+        expectAttemptAfter(seconds);
+        ASSERT_TRUE(eventually([] { return !NetWorkSocket::netWorkIsOffLine(); }));
+        store("held back");
+
+        const Value login = acceptRegistration();
+        ASSERT_EQ(login["path"], "/login");
+        EXPECT_EQ(heartbeats(), beats);
+        answer(login);
+        answer(nextRequest());
+    }
+    EXPECT_EQ(server.opened(), 4);
+}
+
+TEST_F(Session, TwoDropsCloseTogetherMakeOneSocketWhoseHeartbeatGoesOn)
+{
+    logIn();
+    link().onDropLine();
+    runFrame(2);
+    link().onDropLine();
+    expectAttemptAfter(3);
+    answer(acceptRegistration());
+    expectAttemptAfter(2);
+
+    const int beats = heartbeats();
+    runFrame(23);
+    EXPECT_EQ(heartbeats(), beats + 1);
+    EXPECT_TRUE(link().isNetValid());
+    EXPECT_EQ(server.opened(), 2);
+}
+
+TEST_F(Session, AnUnreachableServerIsTriedEveryFiveSecondsWithoutEnd)
+{
+    struct Notices : Listener {
+        Notices() { listen("take", EventID::SHOW_REBINDING); }
+        Handlers handlers() const override { return {{"take", &Notices::take}}; }
+        void take() { ++count; }
+        int count = 0;
+    } notices;
+
+    const std::string nobodyListens = ScriptedServer().address();
+    beginLogin(nobodyListens);
+    for (int drop = 1; drop <= 22; ++drop) {
+        ASSERT_TRUE(eventually([&] { return log.count("socket 连接错误") == drop; }));
+        EXPECT_EQ(notices.count, std::max(drop - 20, 0));
+        if (drop == 22)
+            Basic::server = server.address();
+        expectAttemptAfter(5);
+    }
+    answer(acceptRegistration());
+    dropAndReconnect();
+    EXPECT_EQ(notices.count, 2);
+}
+
+} // namespace
+} // namespace tumblor::test
