@@ -68,8 +68,9 @@ App::App(const Options& options)
 
 App::~App() = default;
 
-void App::start()
+void App::start(Desktop desktop)
 {
+    plugins_.emplace(*config_, desktop);
     templates::buildScene();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/options.hpp"
+#include "desktop/plugins.hpp"
 #include "foundation/value.hpp"
 
 #include <memory>
@@ -17,7 +18,10 @@ public:
     ~App();
 
     /// Starts the stand-ins and builds the scene. From then on engine::scene::runFrame moves the game.
-    void start();
+    void start(Desktop desktop = Desktop::Absent);
+
+    /// What plays the native plugins, once started; their answers may be changed while the game runs.
+    DesktopPlugins& plugins() { return plugins_.value(); }
 
     /// The config file merged over the packaged default.
     const Value& config() const { return *config_; }
@@ -26,6 +30,7 @@ public:
 private:
     std::unique_ptr<Value> config_;
     std::filesystem::path dataFolder_;
+    std::optional<DesktopPlugins> plugins_;
 };
 
 } // namespace tumblor

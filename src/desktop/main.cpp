@@ -11,7 +11,7 @@ int main(int argc, char** argv)
         App app(Options::parse(argc, argv, "Tumblor: hold the mouse button to smash down the tower."));
         const Window window(Window::Kind::OnScreen);
         Host host(window);
-        app.start();
+        app.start(Desktop::Present);
         // A sound card can be slow to open; the player need not look at an empty window meanwhile.
         host.showFrame(0);
         const engine::audio::Device soundCard;
