@@ -1,0 +1,60 @@
+#include "foundation/global.hpp"
+#include "game/shell/openers.hpp"
+#include "game/shell/tips.hpp"
+
+namespace tumblor {
+
+using namespace openers;
+
+void HeadContrl::openTipsPanel(const std::string& title, const std::string& msg)
+{
+    open(kSilent, "TitleTipsNode", kPopUp, panelNode, setup(&Tips::setTip, title, msg));
+}
+
+void HeadContrl::openSkinsListPanel()
+{
+    if (Global::showAward())
+        open(kPutUp, "SkinsPanel", kFromRight, panelNodeStoreLayer);
+}
+
+void HeadContrl::OpenShopPanel()
+{
+    open(kPutDown, "ShopPanel", kFromBottom, panelNode);
+}
+
+void HeadContrl::OpenSettingPanel()
+{
+    open(kPutDown, "SettingPanel", kFromBottom, panelNodeStoreLayer);
+}
+
+void HeadContrl::OpenContactUs()
+{
+    open(kPutDown, "Contactus", kPopUp, panelNodeStoreLayer);
+}
+
+void HeadContrl::openContractUsPanel()
+{
+    open(kPutUp, "ContactUs", kPopUp, panelNodeStoreLayer);
+}
+
+void HeadContrl::OpentermsPanel()
+{
+    open(kPutDown, "TermsPanel", kPopUp, panelNodeStoreLayer);
+}
+
+void HeadContrl::OpenPrivacyPanel()
+{
+    open(kPutDown, "PrivacyPanel", kPopUp, panelNodeStoreLayer);
+}
+
+void HeadContrl::openRatingPanel()
+{
+    open(kPutUp, "Rating", kPopUp, panelNodeStoreLayer);
+}
+
+void HeadContrl::openGMNodePanel()
+{
+    open(kPutUp, "GMNode", kPopUp, panelNodeStoreLayer);
+}
+
+} // namespace tumblor
