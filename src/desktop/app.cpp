@@ -1,6 +1,7 @@
 #include "desktop/app.hpp"
 
 #include "desktop/paths.hpp"
+#include "desktop/server_choice.hpp"
 #include "engine/system/preferences.hpp"
 #include "engine/system/random.hpp"
 #include "engine/system/resources.hpp"
@@ -66,11 +67,15 @@ App::App(const Options& options)
         engine::random::seed(*options.seed);
 }
 
-App::~App() = default;
+App::~App()
+{
+    leaveServer();
+}
 
 void App::start(Desktop desktop)
 {
     plugins_.emplace(*config_, desktop);
+    localServer_ = chooseServer(config(), dataFolder_);
     templates::buildScene();
 }
 

@@ -8,6 +8,8 @@
 
 namespace tumblor {
 
+class LocalServer;
+
 /// The whole game without its window: the saves, the stand-ins for the plugins and the server, and the scene.
 /// There can be one in the life of a process.
 class App {
@@ -27,9 +29,13 @@ public:
     const Value& config() const { return *config_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
+    /// Null before start(), and when the config names a host.
+    LocalServer* localServer() const { return localServer_.get(); }
+
 private:
     std::unique_ptr<Value> config_;
     std::filesystem::path dataFolder_;
+    std::unique_ptr<LocalServer> localServer_;
     std::optional<DesktopPlugins> plugins_;
 };
 

@@ -43,6 +43,8 @@ void NetWorkCtrl::ConnectServer(bool isDrop)
     if (self.seq < ProtocolCode::kLowestSeq)
         self.seq = ProtocolCode::randomSeq();
     self.os = Utils::getPlatformName();
+    if (std::exchange(self.nextURLIsStale_, false) && !OtherData::nextURL().value_or("").empty())
+        OtherData::nextURL("");
     parm = self.connectionData();
     NetWorkSocket::Instance().init(parm);
     ServerLogic::Instance().addCommonListenser();

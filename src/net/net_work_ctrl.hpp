@@ -19,6 +19,9 @@ public:
     /// Makes a connection attempt; `isDrop` is false only for the first.
     static void ConnectServer(bool isDrop);
 
+    /// Has the next attempt clear the address that a server has stored. The state need not be loaded yet.
+    void forgetNextURL() { nextURLIsStale_ = true; }
+
     /// Whether the client is logged in on an open socket.
     bool isNetValid() const;
 
@@ -78,6 +81,7 @@ private:
 
     /// The number of the login request whose reply is still to start the resend, or empty.
     std::string awaitedLogin_;
+    bool nextURLIsStale_ = false;
 };
 
 } // namespace tumblor

@@ -1,5 +1,6 @@
 #include "server/local_server.hpp"
 
+#include "desktop/server_choice.hpp"
 #include "engine/system/clock.hpp"
 #include "engine/system/websocket.hpp"
 #include "foundation/utils/clock.hpp"
@@ -106,8 +107,7 @@ TEST_F(PlayingLocally, WhatWasSentJustBeforeClosingComesBackWithTheNextStart)
     ASSERT_TRUE(settled());
     GameData::Info["currentLevel"] = 12;
     LocalData::saveDataToServer();
-    NetWorkSocket::outAction();
-    engine::WebSocket::finishClosing();
+    leaveServer();
 
     open();
     GameData::Info["currentLevel"] = 1;
