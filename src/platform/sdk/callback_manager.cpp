@@ -204,7 +204,7 @@ template <class Listener, class... Values>
 void listen(Shared<Listener>& slot, const Shared<Listener>& listener, const Values&... missed)
 {
     slot = listener;
-    if (const Shared<Listener> held = listener)
+    if (const Shared<Listener> held = slot)
         (missed.replay(*held), ...);
 }
 
