@@ -1,0 +1,101 @@
+#include "engine/system/preferences.hpp"
+
+#include "engine/system/settings.hpp"
+#include "support/captured_log.hpp"
+#include "support/temp_folder.hpp"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+
+namespace engine {
+namespace {
+
+struct Preferences : testing::Test {
+    tumblor::test::TempFolder folder;
+    std::filesystem::path file = folder.path() / "preferences.db";
+    tumblor::test::CapturedLog log;
+};
+
+TEST_F(Preferences, ComeBackFromTheFileWithTheirTypes)
+{
+    const std::string awkward("'); DROP TABLE preferences; --\0é", 33);
+    preferences::open(file);
+    preferences::setString(awkward, awkward);
+    preferences::setString("digits", "007");
+    preferences::setInt("score", 1);
+    preferences::setInt("score", -42);
+    preferences::setNumber("whole", 2);
+    preferences::setInt("gone", 1);
+    preferences::remove("gone");
+
+    preferences::open(file);
+    EXPECT_EQ(preferences::getString(awkward), awkward);
+    EXPECT_EQ(preferences::getString("digits"), "007");
+    EXPECT_EQ(preferences::getInt("digits", 5), 5);
+    EXPECT_EQ(preferences::getInt("score"), -42);
+    EXPECT_EQ(preferences::getNumber("whole"), 2);
+    EXPECT_FALSE(preferences::has("gone"));
+
+    preferences::clear();
+    preferences::open(file);
+    EXPECT_FALSE(preferences::has("score"));
+}
+
+TEST_F(Preferences, AFileThatIsNoDatabaseIsSetAsideAndNeverOverwritten)
+{
+    for (const std::string name : {"damaged", "damaged2"}) {
+        preferences::open(":memory:");
+        std::ofstream(file) << name << std::string(200, '.');
+        preferences::open(file);
+        preferences::setInt("score", 3);
+    }
+    for (const std::string name : {"damaged", "damaged2"}) {
+        std::string kept;
+        std::ifstream(file.string() + '.' + name) >> kept;
+        EXPECT_EQ(kept, name + std::string(200, '.'));
+    }
+    preferences::open(file);
+    EXPECT_EQ(preferences::getInt("score"), 3);
+}
+
+TEST_F(Preferences, AFolderThatIsNotThereIsAnError)
+{
+    EXPECT_THROW(preferences::open(folder.path() / "absent" / "preferences.db"), std::runtime_error);
+}
+
+TEST_F(Preferences, AFullDiskIsLoggedAndTheNextSaveWorks)
+{
+    preferences::open(file);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{1, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    setrlimit(RLIMIT_FSIZE, &full);
+    preferences::setInt("score", 2);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_THAT(log.errors(), testing::SizeIs(1));
+    EXPECT_EQ(preferences::getInt("score"), 2);
+
+    preferences::setInt("score", 3);
+    preferences::open(file);
+    EXPECT_EQ(preferences::getInt("score"), 3);
+}
+
+TEST_F(Preferences, SettingsStartOnAndAreKeptUnderTheirNames)
+{
+    EXPECT_EQ(settings::volume(), 1);
+    EXPECT_TRUE(settings::vibration());
+    settings::volume(0);
+    settings::vibration(false);
+    EXPECT_EQ(preferences::getNumber("settings_Volume", -1), 0);
+    EXPECT_EQ(preferences::getString("settings_Vibration"), "False");
+    EXPECT_EQ(settings::volume(), 0);
+    EXPECT_FALSE(settings::vibration());
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,199 @@
+#include "state/local_data.hpp"
+
+#include "engine/system/preferences.hpp"
+#include "foundation/basic.hpp"
+#include "state/game_config.hpp"
+#include "state/game_data.hpp"
+#include "state/other_data.hpp"
+#include "state/redeem_award.hpp"
+#include "support/captured_log.hpp"
+#include "support/saved_state.hpp"
+#include "support/temp_folder.hpp"
+
+#include <gmock/gmock.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+namespace tumblor {
+namespace {
+
+using test::receiveSettings;
+using test::savedState;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+void startWith(std::string_view document)
+{
+    LocalSave::setItem("LocalData", document);
+    LocalData::init();
+}
+
+TEST(StateDocument, HasItsSectionsAndKeysInOrderWithDoublesAsDoubles)
+{
+    LocalData::init();
+    LocalData::saveDataToLocal();
+    const std::string text = LocalSave::getItem("LocalData");
+    EXPECT_THAT(text, testing::StartsWith(R"({"CardData":{"today_stage":0},"OtherData":{"isRating":0,)"));
+    EXPECT_THAT(text,
+                HasSubstr(R"("login_day":1},"LocalData":{},"GameData":{"musicSetting":{"bgm":1,"eff")"));
+    EXPECT_THAT(text, HasSubstr(R"("usedToolLevel":0.0},"currentThemeIndex":-1,)"));
+    EXPECT_THAT(
+        text, testing::EndsWith(R"("guilian":false}},"RedeemAward":{"allDiamon":0.0,"allCardDiamon":0,)"
+                                R"("allCoin":0,"totalCount":0,"todayCount":0,"cardNew":false},"Word":{}})"));
+}
+
+TEST(StateDocument, IsNotOverwrittenBeforeItHasBeenLoaded)
+{
+    LocalSave::setItem("LocalData", "precious");
+    EXPECT_ANY_THROW(LocalData::saveDataToLocal());
+    EXPECT_EQ(LocalSave::getItem("LocalData"), "precious");
+}
+
+TEST(StateDocument, IsMergedOverTheDefaultsAndKeepsUnknownKeys)
+{
+    startWith(R"({"GameData": {"currentLevel": -3, "showedDanger": 1, "future": 7,
+                               "ballSkinPermission": {"lanqiu": true}},
+                  "OtherData": "{\"isRating\": 1}"})");
+    EXPECT_EQ(GameData::Level(), 0);
+    EXPECT_EQ(OtherData::getInfoToInt("isRating"), 1);
+    EXPECT_TRUE(GameData::ballSkinPermission("lanqiu") && GameData::ballSkinPermission("default"));
+
+    GameData::AddPlayGameNum(2);
+    const Value record = savedState()["GameData"];
+    EXPECT_EQ(record["playGameNum"], 2);
+    EXPECT_EQ(record["currentLevel"], -3);
+    EXPECT_EQ(record["showedDanger"], 0);
+    EXPECT_EQ(record["future"], 7);
+}
+
+TEST(StateDocument, ABadSectionIsSkippedAndTheOthersLoad)
+{
+    const test::CapturedLog log;
+    startWith(R"({"CardData": null, "OtherData": [], "GameData": {"currentLevel": 3.5},
+                  "RedeemAward": {"allCoin": "many"}})");
+    EXPECT_EQ(log.count("Cannot load"), 3);
+    EXPECT_EQ(GameData::Level(), 4);
+    EXPECT_EQ(RedeemAward::getCurrentCoin(), 0);
+
+    startWith("{broken");
+    EXPECT_EQ(log.count("Cannot load"), 4);
+}
+
+TEST(StateDocument, TheServersCopyNeverOverwritesABalance)
+{
+    const Value copy = parseJson(R"({"GameData": {"currentLevel": 9},
+                                     "RedeemAward": {"allDiamon": 70.5, "allCoin": 800}})");
+    const struct {
+        int diamonds, coins, levelAfter;
+        double diamondsAfter;
+        int coinsAfter;
+    } cases[] = {{10, 5, 0, 10, 5}, {0, 5, 9, 0, 5}, {10, 0, 9, 10, 0}, {0, 0, 9, 70.5, 800}};
+
+    LocalData::init();
+    for (const auto& row : cases) {
+        for (const Value& member : {copy, Value(toJson(copy))}) {
+            LocalData::restoreDefaults();
+            RedeemAward::localUpdateCoidNumber(row.diamonds, row.coins);
+            LocalData::loadDataFromServer({{"LocalData", member}});
+            const Value saved = savedState();
+            EXPECT_EQ(saved["GameData"]["currentLevel"], row.levelAfter);
+            EXPECT_EQ(saved["RedeemAward"]["allDiamon"], row.diamondsAfter);
+            EXPECT_EQ(saved["RedeemAward"]["allCoin"], row.coinsAfter);
+        }
+    }
+}
+
+TEST(StateDocument, ANewAccountsEmptyAnswersAreSkippedAndABrokenCopyIsLogged)
+{
+    const test::CapturedLog log;
+    LocalData::init();
+    LocalData::saveGameSetting(missing());
+    LocalData::saveGameSetting({{"zip", ""}, {"hash", "ignored"}});
+    LocalData::loadDataFromServer(missing());
+    LocalData::loadDataFromServer(Value::object());
+    EXPECT_EQ(LocalData::getGameSettingHash(), "");
+    EXPECT_EQ(log.count("Cannot load"), 0);
+
+    LocalSave::clear();
+    LocalData::loadDataFromServer({{"LocalData", "{broken"}});
+    EXPECT_EQ(log.count("Cannot load"), 1);
+    EXPECT_TRUE(has(savedState(), "GameData"));
+}
+
+TEST(StateDocument, EmptiedSectionsCanBeANewPlayersAgain)
+{
+    LocalData::init();
+    const std::string fresh = LocalData::document();
+    LocalData::emptySections();
+    EXPECT_ANY_THROW(GameData::Level());
+    EXPECT_THAT(LocalData::document(), HasSubstr(R"("GameData":{},"RedeemAward":{})"));
+    LocalData::restoreDefaults();
+    EXPECT_EQ(LocalData::document(), fresh);
+}
+
+TEST(StateDocument, NoSavedCoinIsLostWhenTheProcessIsKilled)
+{
+    const test::TempFolder folder;
+    Basic::nativeType = "store";
+    void* shared = mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    auto& saved = *new (shared) std::atomic<int>(0);
+    const auto start = [&] {
+        engine::preferences::open(folder.path() / "preferences.db");
+        LocalData::init();
+    };
+
+    // Each life goes on from the one before; the longer ones span a checkpoint of the journal.
+    for (const int goal : {1, 20, 1100, 1101, 2300}) {
+        const pid_t player = fork();
+        if (player == 0) {
+            start();
+            if (RedeemAward::getCurrentCoin() < saved)
+                _exit(1);
+            for (alarm(60);; saved = RedeemAward::getCurrentCoin())
+                RedeemAward::localUpdateCoidNumber(0, 1);
+        }
+        for (const int before = saved; saved < std::max(goal, before + 1); std::this_thread::yield())
+            ASSERT_EQ(waitpid(player, nullptr, WNOHANG), 0) << "the player stopped before " << goal;
+        kill(player, SIGKILL);
+        waitpid(player, nullptr, 0);
+    }
+    start();
+    EXPECT_THAT(RedeemAward::getCurrentCoin() - saved, testing::AnyOf(0, 1));
+}
+
+TEST(OnlineSettings, AreLaidOverTheTuningAndReplaceTheRest)
+{
+    LocalData::init();
+    EXPECT_ANY_THROW(GameConfig::levelStageList());
+    receiveSettings(R"({"onlineConfig": {"output2": [30, 25], "inter_new_user": 6.5, "interPlayRestart": 1,
+                                         "levelStage": [1, 2], "fly_number": null, "output1": "abc"},
+                        "contract": {"url": "there"}, "link": "x"})");
+    EXPECT_THAT(GameConfig::diamond_multiple_mid(), ElementsAre(30, 25, 10));
+    EXPECT_EQ(GameConfig::interNewUser(), 6);
+    EXPECT_TRUE(GameConfig::interPlayRestart());
+    EXPECT_THAT(GameConfig::levelStageList(), ElementsAre(1, 2));
+    EXPECT_EQ(GameConfig::fly_number(), 50);
+    EXPECT_ANY_THROW(GameConfig::diamond_multiple_number());
+    EXPECT_THAT(OtherData::contract, ElementsAre(testing::Pair("url", "there")));
+    EXPECT_EQ(OtherData::small_link, "\"x\"");
+    EXPECT_EQ(LocalData::getGameSettingHash(), "h1");
+    EXPECT_THAT(LocalSave::getItem("game_settings"), HasSubstr("h1"));
+}
+
+TEST(OnlineSettings, TuningThatIsNoMapIsIgnoredAndLaterSectionsStillGetTheirs)
+{
+    const test::CapturedLog log;
+    LocalData::init();
+    receiveSettings(R"({"onlineConfig": [1], "CoinPay": [{"balance": 10, "pay": [3, 3]}]})");
+    EXPECT_TRUE(log.has("onlineConfig is ignored"));
+    EXPECT_EQ(GameConfig::base_coin_number(), 100);
+    EXPECT_EQ(RedeemAward::randomCoinNum(), 3);
+}
+
+} // namespace
+} // namespace tumblor
