@@ -105,15 +105,17 @@ TEST_F(PlayingLocally, WhatWasSentJustBeforeClosingComesBackWithTheNextStart)
     open();
     beginLogin(server->address());
     ASSERT_TRUE(settled());
-    GameData::Info["currentLevel"] = 12;
-    LocalData::saveDataToServer();
+    for (int level = 2; level <= 200; ++level) {
+        GameData::Info["currentLevel"] = level;
+        LocalData::saveDataToServer();
+    }
     leaveServer();
 
     open();
     GameData::Info["currentLevel"] = 1;
     beginLogin(server->address());
     ASSERT_TRUE(eventually([&] { return callbacks.size() == 2; }));
-    EXPECT_EQ(GameData::Info["currentLevel"], 12);
+    EXPECT_EQ(GameData::Info["currentLevel"], 200);
 }
 
 TEST_F(PlayingLocally, DamagedRecordsAreSetAsideAndTheGameStillLogsIn)

@@ -162,6 +162,9 @@ private:
         std::string incoming;
         std::deque<SocketMessage> outgoing;
         bool leaving = false;
+        /// From then on it only waits for the peer's answer, which shows that the peer has read everything.
+        /// Hanging up a second time would cut that wait short.
+        bool saidGoodbye = false;
         SocketEnd end{LWS_CLOSE_STATUS_ABNORMAL_CLOSE, ""};
     };
 
@@ -294,8 +297,8 @@ private:
     int receive(lws* socket, std::string_view piece)
     {
         Connection* connection = find(socket);
-        if (!connection)
-            return kHangUp;
+        if (!connection || connection->saidGoodbye)
+            return kGoOn;
         if (connection->incoming.size() + piece.size() > kLargestMessage)
             return takeLeave(socket, LWS_CLOSE_STATUS_MESSAGE_TOO_LARGE);
 
@@ -309,8 +312,8 @@ private:
     int write(lws* socket)
     {
         Connection* connection = find(socket);
-        if (!connection)
-            return kHangUp;
+        if (!connection || connection->saidGoodbye)
+            return kGoOn;
         if (connection->outgoing.empty())
             return connection->leaving ? takeLeave(socket, LWS_CLOSE_STATUS_NORMAL) : kGoOn;
 
@@ -329,7 +332,9 @@ private:
 
     int takeLeave(lws* socket, lws_close_status status)
     {
-        find(socket)->end = {status, ""};
+        Connection& connection = *find(socket);
+        connection.saidGoodbye = true;
+        connection.end = {status, ""};
         lws_close_reason(socket, status, nullptr, 0);
         return kHangUp;
     }
