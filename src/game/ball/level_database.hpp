@@ -16,7 +16,7 @@ public:
     /// Gives each level the shape that it names.
     void Init();
 
-    /// The level of that number, counted from 0, in freshly drawn colours.
+    /// The level of that number, counted from 0, in freshly drawn colours. A negative number has none.
     std::shared_ptr<Level> GetLevel(int id);
 
     static bool isBonusLevel(int id) { return id % 4 == 3; }
