@@ -23,7 +23,13 @@ void paintSheet(const Canvas& canvas, std::vector<Quad>& quads)
 void DrawList::collect()
 {
     backdrop.clear();
+    meshes.clear();
     overlay.clear();
+    if (const Camera* camera = Camera::main()) {
+        clearColor = camera->clearColor;
+        view = camera->view();
+        paintWorld(view, meshes, overlay);
+    }
     for (const Canvas* canvas : Canvas::visible())
         paintSheet(*canvas, canvas->order < 0 ? backdrop : overlay);
 }

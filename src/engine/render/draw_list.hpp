@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/painter.hpp"
+#include "engine/world/world_graphic.hpp"
 
 namespace engine {
 
@@ -11,7 +11,9 @@ struct DrawList {
 
     Color clearColor{0, 0, 0, 1};
     std::vector<Quad> backdrop;
-    std::vector<Quad> overlay;
+    View view;
+    std::vector<MeshInstance> meshes;
+    std::vector<Quad> overlay; ///< the world's effects, then the sheets in front of it
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/render/draw_list.hpp"
 #include "engine/render/quad_pass.hpp"
+#include "engine/render/world_pass.hpp"
 
 namespace engine {
 
@@ -9,6 +10,7 @@ struct Renderer::Passes {
     DrawList list;
     Atlas atlas;
     QuadPass quads;
+    WorldPass world;
 };
 
 Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
@@ -17,7 +19,7 @@ Renderer::~Renderer() = default;
 
 void Renderer::draw(const Viewport& viewport)
 {
-    auto& [list, atlas, quads] = *passes_;
+    auto& [list, atlas, quads, world] = *passes_;
     list.collect();
     atlas.setDensity(viewport.density());
     atlas.sweep();
@@ -26,6 +28,7 @@ void Renderer::draw(const Viewport& viewport)
     glClearColor(list.clearColor.r, list.clearColor.g, list.clearColor.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     drawCalls_ = quads.draw(list.backdrop, viewport, atlas);
+    drawCalls_ += world.draw(list.meshes, list.view, viewport);
     drawCalls_ += quads.draw(list.overlay, viewport, atlas);
 }
 

@@ -47,10 +47,15 @@ Mat4 Pose::matrix() const
     return result;
 }
 
+Quat blend(const Quat& from, const Quat& to, float t)
+{
+    return glm::normalize(from * (1 - t) + to * (glm::dot(from, to) < 0 ? -t : t));
+}
+
 Pose mix(const Pose& from, const Pose& to, float t)
 {
     return {glm::mix(from.position, to.position, t),
-            from.rotation == to.rotation ? to.rotation : glm::slerp(from.rotation, to.rotation, t),
+            from.rotation == to.rotation ? to.rotation : blend(from.rotation, to.rotation, t),
             glm::mix(from.scale, to.scale, t)};
 }
 

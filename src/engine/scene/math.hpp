@@ -45,6 +45,9 @@ struct Pose {
     Mat4 matrix() const;
 };
 
+/// By the shorter way. Its pace is only nearly even, which nobody sees and saves the trigonometry.
+Quat blend(const Quat& from, const Quat& to, float t);
+
 Pose mix(const Pose& from, const Pose& to, float t);
 
 } // namespace engine

@@ -22,7 +22,7 @@ struct MeshVertex {
 using Triangle = std::array<MeshVertex, 3>;
 
 /// A lit shape, shared by any number of renderers. It knows its edges, so that they can be drawn smooth.
-class Mesh {
+class Mesh : public std::enable_shared_from_this<Mesh> {
 public:
     using Index = std::uint16_t;
 

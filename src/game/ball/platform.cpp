@@ -130,7 +130,7 @@ PlatformTweenHolder Platform::fling(Object& segment) const
     const Vec3 twist{drawWithin(kTumbleDegrees), drawWithin(kTumbleDegrees), drawWithin(kTumbleDegrees)};
     const Quat from = segment.rotation;
     const Quat to = fromAngles(toAngles(layer.rotation * from) + twist);
-    const auto tumble = [&segment, from, to](float t) { segment.rotation = mix(from, to, t); };
+    const auto tumble = [&segment, from, to](float t) { segment.rotation = blend(from, to, t); };
 
     segment.setSmoothed(true);
     return {fly({sideways - offset.x, 0, 0}).eased(Ease::OutQuad).then([this] { hide(); }),

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "templates/pieces.hpp"
+
+namespace tumblor::templates {
+
+/// Packages the layers and the coin popup.
+void defineBallTemplates();
+
+/// The camera, the tower and the ball, in front of their backdrop.
+Node playWorld();
+
+/// What lies over the tower: the touch zone, the progress, the fire meter and the start menu. It belongs on the
+/// sheet named "Canvas", and has to enter the scene together with the world.
+Node playScreen();
+
+} // namespace tumblor::templates
