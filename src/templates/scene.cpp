@@ -2,13 +2,14 @@
 
 #include "engine/scene/scene.hpp"
 #include "engine/ui/canvas.hpp"
-#include "templates/pieces.hpp"
+#include "templates/ball/play.hpp"
 
 namespace tumblor::templates {
 
 void buildScene()
 {
-    engine::scene::add(Node("Canvas").with<engine::Canvas>());
+    defineBallTemplates();
+    engine::scene::add(Node("gameObj", {playWorld(), Node("Canvas", {playScreen()}).with<engine::Canvas>()}));
 }
 
 } // namespace tumblor::templates

@@ -32,7 +32,8 @@ bool wouldDie()
 
 bool hasObstacle(const Platform& layer)
 {
-    return std::ranges::any_of(layer.platformParts, [](const Object* part) { return part->tag == Platform::kObstacleTag; });
+    return std::ranges::any_of(layer.platformParts,
+                               [](const Object* part) { return part->tag == Platform::kObstacleTag; });
 }
 
 } // namespace
@@ -91,7 +92,8 @@ void Driver::play(std::optional<int> layers)
 void Driver::crash()
 {
     const PlayerController& ball = *PlayerController::instance;
-    steerBall([&] { return !ball.isDropping() && (wouldDie() || !hasObstacle(*nextLayer())); }, [] { return false; });
+    steerBall([&] { return !ball.isDropping() && (wouldDie() || !hasObstacle(*nextLayer())); },
+              [] { return false; });
     if (!nextLayer())
         throw std::runtime_error("the level was won before an obstacle came");
 }

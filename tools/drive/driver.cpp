@@ -144,6 +144,7 @@ void Driver::type(std::string_view text)
 void Driver::pause()
 {
     input::releaseAll();
+    fingerIsDown_ = false;
     scene::setPaused(true);
 }
 

@@ -32,6 +32,14 @@ public:
     void tap(std::string_view path);
     void type(std::string_view text);
 
+    /// The finger on the play area.
+    void press();
+    void release();
+    /// Plays well until the level is won, or until that many layers are broken.
+    void play(std::optional<int> layers = {});
+    /// Presses onto the next obstacle, until the ball dies.
+    void crash();
+
     void pause();
     void resume();
 
@@ -47,8 +55,11 @@ public:
 private:
     struct Screen;
 
+    void steerBall(const std::function<bool()>& wantsToPress, const std::function<bool()>& isDone);
+
     App app_;
     std::unique_ptr<Screen> screen_;
+    bool fingerIsDown_ = false;
 };
 
 } // namespace tumblor

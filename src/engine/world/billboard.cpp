@@ -8,7 +8,8 @@ void Billboard::paint(const WorldPainter& painter) const
     const Vec2 half = object().size / 2.0F;
     const auto facing = [&view = painter.view](Vec3 axis) { return view.right * axis.x + view.up * axis.y; };
     if (stance == Stance::Upright)
-        painter.paint(sprite.picture(), place[3], facing(place[0]) * half.x, facing(place[1]) * half.y, color);
+        painter.paint(sprite.picture(), place[3], facing(place[0]) * half.x, facing(place[1]) * half.y,
+                      color);
     else
         painter.paint(sprite.picture(), place[3], place[0] * half.x, -place[2] * half.y, color);
 }

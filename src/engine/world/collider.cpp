@@ -39,7 +39,8 @@ Vec3 Prism::nearestTo(Vec3 point) const
         const Vec2 side = to - from;
         if ((from.y > flat.y) != (to.y > flat.y) && flat.x < from.x + side.x * (flat.y - from.y) / side.y)
             inside = !inside;
-        const Vec2 onSide = from + side * glm::clamp(glm::dot(flat - from, side) / glm::dot(side, side), 0.0F, 1.0F);
+        const Vec2 onSide =
+            from + side * glm::clamp(glm::dot(flat - from, side) / glm::dot(side, side), 0.0F, 1.0F);
         if (const float distance = glm::distance(onSide, flat); distance < least) {
             least = distance;
             nearest = onSide;
@@ -79,8 +80,10 @@ std::vector<Collider*> Collider::overlapSphere(Vec3 centre, float radius)
         if (glm::distance(sphere.centre, object.position) > reach + sphere.reach)
             continue;
         const Mat4 toParent = object.matrix();
-        const Vec3 nearest = collider->shape_->nearestTo(transformPoint(glm::affineInverse(toParent), sphere.centre));
-        if (glm::distance(transformPoint(sphere.toWorld, transformPoint(toParent, nearest)), centre) <= radius)
+        const Vec3 nearest =
+            collider->shape_->nearestTo(transformPoint(glm::affineInverse(toParent), sphere.centre));
+        if (glm::distance(transformPoint(sphere.toWorld, transformPoint(toParent, nearest)), centre) <=
+            radius)
             touched.push_back(collider);
     }
     return touched;

@@ -16,11 +16,14 @@ void addFringes(const MeshInstance& instance, const View& view, float width, std
     const glm::mat3 turn(instance.transform);
     const glm::vec4 eye = glm::affineInverse(instance.transform) * view.eye;
 
-    const auto facesEye = [&](const Mesh::EdgeSide& side) { return glm::dot(mesh.planes[side.face], eye) > 0; };
+    const auto facesEye = [&](const Mesh::EdgeSide& side) {
+        return glm::dot(mesh.planes[side.face], eye) > 0;
+    };
     const auto placed = [&](Mesh::Index index) {
         const MeshVertex& vertex = mesh.vertices[index];
         const Vec3 position = turn * vertex.position + Vec3(instance.transform[3]);
-        return MeshVertex{position + view.towardsEye(position) * kLift, turn * vertex.normal, vertex.color * instance.tint};
+        return MeshVertex{position + view.towardsEye(position) * kLift, turn * vertex.normal,
+                          vertex.color * instance.tint};
     };
 
     for (const Mesh::Edge& edge : mesh.edges) {
@@ -30,9 +33,11 @@ void addFringes(const MeshInstance& instance, const View& view, float width, std
         const Mesh::EdgeSide& side = oneShows ? edge.one : edge.other;
         const MeshVertex from = placed(side.from);
         const MeshVertex to = placed(side.to);
-        const Vec3 out = glm::normalize(glm::cross(to.position - from.position, view.towardsEye(from.position))) * width;
+        const Vec3 out =
+            glm::normalize(glm::cross(to.position - from.position, view.towardsEye(from.position))) * width;
         const auto faded = [&](const MeshVertex& vertex) {
-            return MeshVertex{vertex.position + out * view.unitAt(vertex.position), vertex.normal, vertex.color.withAlpha(0)};
+            return MeshVertex{vertex.position + out * view.unitAt(vertex.position), vertex.normal,
+                              vertex.color.withAlpha(0)};
         };
         corners.insert(corners.end(), {from, faded(from), faded(to), to});
     }

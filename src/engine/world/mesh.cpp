@@ -45,7 +45,8 @@ Mesh::Mesh(const std::vector<Triangle>& triangles)
 
 Mesh::Index Mesh::indexOf(const MeshVertex& vertex)
 {
-    const auto index = static_cast<Index>(std::find(vertices.begin(), vertices.end(), vertex) - vertices.begin());
+    const auto index =
+        static_cast<Index>(std::find(vertices.begin(), vertices.end(), vertex) - vertices.begin());
     if (index == vertices.size())
         vertices.push_back(vertex);
     return index;

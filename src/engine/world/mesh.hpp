@@ -49,7 +49,6 @@ public:
     std::vector<Edge> edges;
     float radius = 0; ///< of a sphere about the origin that holds it
 
-
 private:
     Index indexOf(const MeshVertex& vertex);
     void findEdges();

@@ -40,7 +40,8 @@ MeshBuilder& MeshBuilder::lathe(const std::vector<ProfilePoint>& profile, int st
     for (const ProfilePoint& point : profile) {
         Row& row = rows.emplace_back();
         for (int step = 0; step <= steps; ++step) {
-            const Vec3 out = heading(std::lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)));
+            const Vec3 out =
+                heading(std::lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)));
             const auto turned = [&out](Vec2 flat) { return out * flat.x + Vec3(0, flat.y, 0); };
             row.push_back({turned(point.position), glm::normalize(turned(point.normal)), point.color});
         }

@@ -23,8 +23,8 @@ public:
     /// A flat, convex face, whose corners run anticlockwise.
     MeshBuilder& face(const std::vector<Vec3>& corners, Color color = kWhite);
 
-    /// The surface that a profile sweeps between two angles, in degrees from the z axis towards the x axis. The
-    /// profile runs outwards along the top, then down.
+    /// The surface that a profile sweeps between two angles, in degrees from the z axis towards the x axis.
+    /// The profile runs outwards along the top, then down.
     MeshBuilder& lathe(const std::vector<ProfilePoint>& profile, int steps, float from = 0, float to = 360);
 
     std::shared_ptr<const Mesh> build() const { return std::make_shared<Mesh>(triangles_); }

@@ -37,7 +37,8 @@ T along(const std::vector<T>& keys, float t, Mix mix)
 {
     const float place = t * static_cast<float>(keys.size() - 1);
     const auto before = static_cast<std::size_t>(place);
-    return before + 1 < keys.size() ? mix(keys[before], keys[before + 1], place - std::floor(place)) : keys.back();
+    return before + 1 < keys.size() ? mix(keys[before], keys[before + 1], place - std::floor(place))
+                                    : keys.back();
 }
 
 } // namespace
@@ -75,8 +76,9 @@ void ParticleSystem::clear()
 
 bool ParticleSystem::isAlive() const
 {
-    return std::any_of(family_.begin(), family_.end(),
-                       [](const ParticleSystem* system) { return system->emitting_ || !system->particles_.empty(); });
+    return std::any_of(family_.begin(), family_.end(), [](const ParticleSystem* system) {
+        return system->emitting_ || !system->particles_.empty();
+    });
 }
 
 Vec3 ParticleSystem::source() const
@@ -122,12 +124,15 @@ void ParticleSystem::onLateFrame()
 
 float ParticleSystem::sizeOf(const Particle& particle) const
 {
-    return along(emission_.sizes, particle.age / particle.life, [](float a, float b, float t) { return std::lerp(a, b, t); });
+    return along(emission_.sizes, particle.age / particle.life,
+                 [](float a, float b, float t) { return std::lerp(a, b, t); });
 }
 
 Color ParticleSystem::colorOf(const Particle& particle) const
 {
-    return along(emission_.colors, particle.age / particle.life, [](Color a, Color b, float t) { return mix(a, b, t); }) * particle.tint;
+    return along(emission_.colors, particle.age / particle.life,
+                 [](Color a, Color b, float t) { return mix(a, b, t); }) *
+           particle.tint;
 }
 
 void ParticleSystem::paint(const WorldPainter& painter) const
@@ -147,7 +152,8 @@ void ParticleSystem::paintParticle(const WorldPainter& painter, const Particle& 
     const Vec2 turn = Vec2(std::cos(angle), std::sin(angle)) * sizeOf(particle) / 2.0F;
     const float flip = emission_.form == Emission::Form::Tumbling ? std::cos(angle * kFlipsPerTurn) : 1;
 
-    painter.paint(sprite_.picture(), lying ? transformPoint(painter.transform, particle.position) : particle.position,
+    painter.paint(sprite_.picture(),
+                  lying ? transformPoint(painter.transform, particle.position) : particle.position,
                   right * turn.x + up * turn.y, (up * turn.x - right * turn.y) * flip, colorOf(particle));
 }
 

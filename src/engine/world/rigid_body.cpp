@@ -22,7 +22,8 @@ void RigidBody::addExplosionImpulse(float force, Vec3 centre, float radius)
     const float distance = glm::length(away);
     if (distance >= radius)
         return;
-    const Vec3 push = (distance > 0 ? away / distance : Vec3(0, 1, 0)) * force * (1 - distance / radius) / mass;
+    const Vec3 push =
+        (distance > 0 ? away / distance : Vec3(0, 1, 0)) * force * (1 - distance / radius) / mass;
     velocity += push;
     spin = glm::cross(Vec3(0, 1, 0), push) * kSpinPerSpeed;
 }
@@ -32,7 +33,8 @@ void RigidBody::onPhysicsStep()
     Object& body = object();
     velocity.y -= kGravity * clock::kPhysicsStep;
     const Vec3 here = body.worldPosition();
-    if (velocity.y < 0 && !Collider::overlapSphere(here + velocity * clock::kPhysicsStep, kBodyRadius).empty())
+    if (velocity.y < 0 &&
+        !Collider::overlapSphere(here + velocity * clock::kPhysicsStep, kBodyRadius).empty())
         velocity.y *= -kBounciness;
     body.setWorldPosition(here + velocity * clock::kPhysicsStep);
     body.rotation = glm::normalize(fromAngles(spin * clock::kPhysicsStep) * body.rotation);

@@ -9,7 +9,8 @@ class RigidBody : public Component {
 public:
     explicit RigidBody(float bodyMass) : mass(bodyMass) {}
 
-    /// Pushes it away from a point in the world, the less the farther it is, and not at all beyond the radius.
+    /// Pushes it away from a point in the world, the less the farther it is, and not at all beyond the
+    /// radius.
     void addExplosionImpulse(float force, Vec3 centre, float radius);
 
     float mass;

@@ -30,12 +30,14 @@ void paintChildren(const Object& parent, const WorldPainter& above)
 
 void WorldPainter::paint(const Mesh& mesh, const Color& tint) const
 {
-    const float stretch = std::max({glm::length(transform[0]), glm::length(transform[1]), glm::length(transform[2])});
+    const float stretch =
+        std::max({glm::length(transform[0]), glm::length(transform[1]), glm::length(transform[2])});
     if (view.sees(transform[3], mesh.radius * stretch))
         meshes.push_back({&mesh, transform, tint});
 }
 
-void WorldPainter::paint(const Picture* picture, Vec3 centre, Vec3 across, Vec3 along, const Color& color) const
+void WorldPainter::paint(const Picture* picture, Vec3 centre, Vec3 across, Vec3 along,
+                         const Color& color) const
 {
     if (!view.sees(centre, glm::length(across + along)))
         return;

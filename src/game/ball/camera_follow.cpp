@@ -25,7 +25,8 @@ void CameraFollow::onPhysicsStep()
 {
     float& y = object().position.y;
     if (y > minYPosition)
-        y = std::lerp(y, target->worldPosition().y + offsetY, std::clamp(clock::kPhysicsStep * speed, 0.0F, 1.0F));
+        y = std::lerp(y, target->worldPosition().y + offsetY,
+                      std::clamp(clock::kPhysicsStep * speed, 0.0F, 1.0F));
 }
 
 } // namespace tumblor

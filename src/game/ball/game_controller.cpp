@@ -70,7 +70,8 @@ void GameController::LoadLevel(int levelIndex)
     if (!level)
         level = levelDatabase.GetLevel(random::integer(0, static_cast<int>(levelDatabase.levels.size())));
 
-    levelController->Init(Pool("Platform", loadTemplate(level->levelPlatformType.prefab), PLATFORMS_ON_START), level);
+    levelController->Init(Pool("Platform", loadTemplate(level->levelPlatformType.prefab), PLATFORMS_ON_START),
+                          level);
     levelController->SpawnPlatforms(PLATFORMS_ON_START);
     playerController->Init();
     uiController->Init(currentLevelIndex + 1, level->layerCount());

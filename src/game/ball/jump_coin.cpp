@@ -23,7 +23,8 @@ void JumpCoinItem::Show(int number)
 }
 
 JumpCoinManager::JumpCoinManager()
-    : template_(loadTemplate("Prefab/JumpCoinItem")), Parent_JumpCoinItemMountPoint(scene::root().part("Canvas"))
+    : template_(loadTemplate("Prefab/JumpCoinItem")),
+      Parent_JumpCoinItemMountPoint(scene::root().part("Canvas"))
 {
 }
 

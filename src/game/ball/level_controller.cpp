@@ -73,7 +73,8 @@ void LevelController::stepWidth()
 {
     const ProjectData& tuning = game_->projectData;
     currentScaleValue += isScaleGrow ? tuning.scaleStep : -tuning.scaleStep;
-    isScaleGrow = isScaleGrow ? currentScaleValue < tuning.maxScaleValue : currentScaleValue <= tuning.minScaleValue;
+    isScaleGrow =
+        isScaleGrow ? currentScaleValue < tuning.maxScaleValue : currentScaleValue <= tuning.minScaleValue;
 }
 
 void LevelController::SpawnAndInitializePlatform(int index)
@@ -91,8 +92,9 @@ void LevelController::SpawnAndInitializePlatform(int index)
     const float height = number / static_cast<float>(level->layerCount());
     const LevelColorPreset& colors = level->levelColorPreset;
     auto& platform = layer.require<Platform>();
-    platform.Init(index, bytes.data, mix(colors.endColor, colors.startColor, height), height, currentScaleValue,
-                  GameController::DefaultPlatformMaterial(), GameController::ObstaclePlatformMaterial());
+    platform.Init(index, bytes.data, mix(colors.endColor, colors.startColor, height), height,
+                  currentScaleValue, GameController::DefaultPlatformMaterial(),
+                  GameController::ObstaclePlatformMaterial());
     platformsQueue.push_back(&platform);
     --lastSpawnedPlatformIndex;
 }

@@ -23,7 +23,9 @@ constexpr int kCutBonusLevel = 100;
 
 LevelColorPreset readPreset(const Json& preset)
 {
-    const auto color = [&preset](const char* key) { return Color::parse(preset.at(key).get<std::string>()).value(); };
+    const auto color = [&preset](const char* key) {
+        return Color::parse(preset.at(key).get<std::string>()).value();
+    };
     return {color("startColor"), color("endColor"), color("cameraStartColor"), color("cameraEndColor")};
 }
 
@@ -73,7 +75,8 @@ std::shared_ptr<Level> LevelDatabase::GetLevel(int id)
     if (id < 0)
         return nullptr;
     auto level = id < kFirstNormalTemplate ? levels.at(id) : generate(id);
-    level->levelColorPreset = levelColorPresets.at(random::integer(0, static_cast<int>(levelColorPresets.size())));
+    level->levelColorPreset =
+        levelColorPresets.at(random::integer(0, static_cast<int>(levelColorPresets.size())));
     return level;
 }
 

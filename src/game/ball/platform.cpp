@@ -28,7 +28,9 @@ float drawWithin(int spread)
 /// A tween's step that shifts an object by `way` in all, on top of whatever else moves it.
 Tween::Step shift(Object& object, Vec3 way)
 {
-    return [&object, way, done = 0.0F](float t) mutable { object.position += way * (t - std::exchange(done, t)); };
+    return [&object, way, done = 0.0F](float t) mutable {
+        object.position += way * (t - std::exchange(done, t));
+    };
 }
 
 } // namespace
@@ -52,8 +54,9 @@ void Platform::InitializeComponent()
     }
 }
 
-void Platform::Init(int index, const std::vector<std::uint8_t>& elements, const Color& platformColor, float pitch,
-                    float scale, const Material& defaultMaterial, const Material& obstacleMaterial)
+void Platform::Init(int index, const std::vector<std::uint8_t>& elements, const Color& platformColor,
+                    float pitch, float scale, const Material& defaultMaterial,
+                    const Material& obstacleMaterial)
 {
     InitializeComponent();
     platformIndex = index;
@@ -92,7 +95,9 @@ void Platform::ResetPositions()
 
 Tween Platform::scaleTo(Vec3 scale) const
 {
-    const auto step = [this, from = object().scale, scale](float t) { object().scale = glm::mix(from, scale, t); };
+    const auto step = [this, from = object().scale, scale](float t) {
+        object().scale = glm::mix(from, scale, t);
+    };
     return tween(kBounceSeconds, step).inPhysicsSteps();
 }
 

@@ -29,8 +29,9 @@ public:
     static constexpr engine::Vec3 SCALE_POSITION{1.4F, 1, 1.4F};
 
     /// Makes it whole again, as the layer of that index. The materials have to outlive it.
-    void Init(int index, const std::vector<std::uint8_t>& elements, const engine::Color& platformColor, float pitch,
-              float scale, const engine::Material& defaultMaterial, const engine::Material& obstacleMaterial);
+    void Init(int index, const std::vector<std::uint8_t>& elements, const engine::Color& platformColor,
+              float pitch, float scale, const engine::Material& defaultMaterial,
+              const engine::Material& obstacleMaterial);
     void InitializeComponent();
     void ResetPositions();
 

@@ -165,10 +165,12 @@ void PlayerController::dropThrough(Platform& platform)
     RedeemAward::localUpdateCoidNumber(0, coins);
 
     const float from = playerTransform->position.y;
-    const float to = platform.object().worldPosition().y - LevelController::PLATFORM_POSITION_VALUE + playerOffset;
+    const float to =
+        platform.object().worldPosition().y - LevelController::PLATFORM_POSITION_VALUE + playerOffset;
     const auto fall = [this, from, to](float t) { playerTransform->position.y = std::lerp(from, to, t); };
-    movementTween =
-        tween(game_->projectData.playerFallTime, fall).inPhysicsSteps().then([this, &platform] { smash(platform); });
+    movementTween = tween(game_->projectData.playerFallTime, fall).inPhysicsSteps().then([this, &platform] {
+        smash(platform);
+    });
 }
 
 void PlayerController::smash(Platform& platform)
@@ -307,7 +309,8 @@ void PlayerController::PlayBounceSound()
 
 void PlayerController::PlayDestructSound(float pitch)
 {
-    playBallClip(GameController::Instance->audioSettings.layerBreak, 1, std::lerp(PITCH_MAX, PITCH_MIN, pitch));
+    playBallClip(GameController::Instance->audioSettings.layerBreak, 1,
+                 std::lerp(PITCH_MAX, PITCH_MIN, pitch));
 }
 
 } // namespace tumblor

@@ -17,8 +17,8 @@ namespace tumblor {
 class GameController;
 class Platform;
 
-/// The ball. While the finger is down it smashes through the tower, layer by layer, until an obstacle stops it.
-/// Enough layers in a row fill the fire meter, and a burning ball smashes obstacles too.
+/// The ball. While the finger is down it smashes through the tower, layer by layer, until an obstacle stops
+/// it. Enough layers in a row fill the fire meter, and a burning ball smashes obstacles too.
 class PlayerController : public engine::Component {
 public:
     static constexpr float PITCH_MIN = 1;

@@ -19,7 +19,8 @@ constexpr float kCheckSeconds = 0.1F;
 
 } // namespace
 
-PlayerHitParticle::PlayerHitParticle(Template splash, Vec3 offset) : particleOffset(offset), splash_(std::move(splash))
+PlayerHitParticle::PlayerHitParticle(Template splash, Vec3 offset)
+    : particleOffset(offset), splash_(std::move(splash))
 {
 }
 
@@ -37,7 +38,8 @@ void PlayerHitParticle::onCreate()
 
 void PlayerHitParticle::onEnable()
 {
-    playerController->onPlayerDestructPlatform.add([this](const Platform&) { ReturnParticlesToPool(); }, this);
+    playerController->onPlayerDestructPlatform.add([this](const Platform&) { ReturnParticlesToPool(); },
+                                                   this);
 }
 
 void PlayerHitParticle::onDisable()

@@ -48,7 +48,8 @@ void UIController::onCreate()
 
 void UIController::onEnable()
 {
-    playerController->onPlayerDestructPlatform.add([this](const Platform& layer) { OnPlayerDestructPlatform(layer); }, this);
+    playerController->onPlayerDestructPlatform.add(
+        [this](const Platform& layer) { OnPlayerDestructPlatform(layer); }, this);
     playerController->onGameStarted.add([this] { OnGameStarted(); }, this);
 }
 

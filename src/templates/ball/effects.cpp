@@ -34,7 +34,8 @@ Node confettiCannon(float side)
                                 .angleSpread = 180,
                                 .spinSpread = 360,
                                 .sizes = {0.3F, 0.3F, 0.3F, 0.3F, 0.3F, 0},
-                                .palette = {theme::kGreen, theme::kBlue, theme::kGold, theme::kRed, theme::kPink, kWhite}})
+                                .palette = {theme::kGreen, theme::kBlue, theme::kGold, theme::kRed,
+                                            theme::kPink, kWhite}})
         .at(side * 2.6F, 0, 1);
 }
 
@@ -52,16 +53,17 @@ Node trail()
 
 Node fire()
 {
-    const Node flames = particles("comboParticleSystem", {.picture = "Image/fx_flame",
-                                                          .rate = 70,
-                                                          .life = 0.24F,
-                                                          .lifeSpread = 0.05F,
-                                                          .placeSpread = {0.16F, 0.08F, 0},
-                                                          .velocity = {0, 1.8F, 0},
-                                                          .velocitySpread = {1.1F, 0.6F, 0},
-                                                          .angleSpread = 14,
-                                                          .sizes = {1.45F, 1.15F, 0.75F, 0.1F},
-                                                          .colors = {kOrange, kScarlet, kScarlet.withAlpha(0.7F)}});
+    const Node flames =
+        particles("comboParticleSystem", {.picture = "Image/fx_flame",
+                                          .rate = 70,
+                                          .life = 0.24F,
+                                          .lifeSpread = 0.05F,
+                                          .placeSpread = {0.16F, 0.08F, 0},
+                                          .velocity = {0, 1.8F, 0},
+                                          .velocitySpread = {1.1F, 0.6F, 0},
+                                          .angleSpread = 14,
+                                          .sizes = {1.45F, 1.15F, 0.75F, 0.1F},
+                                          .colors = {kOrange, kScarlet, kScarlet.withAlpha(0.7F)}});
     const Node core = particles("core", {.picture = "Image/fx_flame",
                                          .rate = 70,
                                          .life = 0.15F,

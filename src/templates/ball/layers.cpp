@@ -91,8 +91,8 @@ std::shared_ptr<const Mesh> segmentMesh(const Plan& plan)
     }
 
     const auto end = [&](std::size_t i) {
-        return std::vector{shell[0][i].position, wall[0][i].position, shell[3][i].position, shell[2][i].position,
-                           shell[1][i].position};
+        return std::vector{shell[0][i].position, wall[0][i].position, shell[3][i].position,
+                           shell[2][i].position, shell[1][i].position};
     };
     std::vector<Vec3> lastEnd = end(plan.rim.size() - 1);
     std::ranges::reverse(lastEnd);
@@ -157,7 +157,8 @@ Node layer(const std::vector<Segment>& lobe, int lobes)
 void defineLayerTemplates()
 {
     for (const Shape& shape : kShapes)
-        defineTemplate(shape.name, [lobe = lobeOf(shape), lobes = shape.lobes] { return layer(lobe, lobes); });
+        defineTemplate(shape.name,
+                       [lobe = lobeOf(shape), lobes = shape.lobes] { return layer(lobe, lobes); });
 }
 
 } // namespace tumblor::templates

@@ -10,8 +10,8 @@ void defineBallTemplates();
 /// The camera, the tower and the ball, in front of their backdrop.
 Node playWorld();
 
-/// What lies over the tower: the touch zone, the progress, the fire meter and the start menu. It belongs on the
-/// sheet named "Canvas", and has to enter the scene together with the world.
+/// What lies over the tower: the touch zone, the progress, the fire meter and the start menu. It belongs on
+/// the sheet named "Canvas", and has to enter the scene together with the world.
 Node playScreen();
 
 } // namespace tumblor::templates

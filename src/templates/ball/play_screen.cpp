@@ -20,10 +20,11 @@ constexpr float kMenuLowerY = 330;
 
 Node levelBadge(std::string_view numberName, Color color, const theme::Type& type)
 {
-    return icon("badge", "circle", 104).holding({
-        icon("face", "circle", 88, color),
-        label(numberName, "", type.sized(46), 74),
-    });
+    return icon("badge", "circle", 104)
+        .holding({
+            icon("face", "circle", 88, color),
+            label(numberName, "", type.sized(46), 74),
+        });
 }
 
 Node levelProgress()
@@ -32,8 +33,12 @@ Node levelProgress()
     return Node("levelProgressCanvasGroup",
                 {
                     bar("levelProgress", "levelProgressImage", theme::kGold, kProgressWidth, 46),
-                    levelBadge("Text_CurrentLevelIndex", theme::kGold, theme::kAction.edged(theme::kReward.edge)).at(-end, 0),
-                    levelBadge("Text_NextLevelIndex", theme::kPurple, theme::kAction.edged(theme::kSpecial.edge)).at(end, 0),
+                    levelBadge("Text_CurrentLevelIndex", theme::kGold,
+                               theme::kAction.edged(theme::kReward.edge))
+                        .at(-end, 0),
+                    levelBadge("Text_NextLevelIndex", theme::kPurple,
+                               theme::kAction.edged(theme::kSpecial.edge))
+                        .at(end, 0),
                 })
         .anchor(edge::kTop)
         .at(0, -theme::kHeadHeight - 70);
@@ -115,7 +120,9 @@ Node playScreen()
                 {
                     Node("MouseDownZone").fill().with<MouseDownZone>(),
                     levelProgress(),
-                    label("scoreText", "0", theme::kHero, 600).anchor(edge::kTop).at(0, -theme::kHeadHeight - 200),
+                    label("scoreText", "0", theme::kHero, 600)
+                        .anchor(edge::kTop)
+                        .at(0, -theme::kHeadHeight - 200),
                     fireMeter(),
                     tapHint(),
                     menuButton("ApplyPanel", "menu_redeem", "Redeem", -kMenuX, kMenuUpperY),

@@ -16,12 +16,16 @@ using namespace engine;
 /// The lens rides above the point that follows the ball. It sees no farther down than the live layers reach.
 Node camera()
 {
-    const Node lens = Node("lens").at(0, 4.2F, 17.5F).turned({-23.5F, 0, 0}).with<Camera>().adjust<Camera>([](Camera& optics) {
-        optics.fieldOfView = 35;
-        optics.orthographicSize = 5.8F;
-        optics.nearest = 8;
-        optics.farthest = 40;
-    });
+    const Node lens = Node("lens")
+                          .at(0, 4.2F, 17.5F)
+                          .turned({-23.5F, 0, 0})
+                          .with<Camera>()
+                          .adjust<Camera>([](Camera& optics) {
+                              optics.fieldOfView = 35;
+                              optics.orthographicSize = 5.8F;
+                              optics.nearest = 8;
+                              optics.farthest = 40;
+                          });
     return Node("Main Camera", {lens}).smoothed().with<CameraFollow>();
 }
 
@@ -34,7 +38,8 @@ Node backdrop()
 
 Node playWorld()
 {
-    return Node("World", {backdrop(), camera(), tower(), player(), effects::confetti()}).with<GameController>();
+    return Node("World", {backdrop(), camera(), tower(), player(), effects::confetti()})
+        .with<GameController>();
 }
 
 } // namespace tumblor::templates

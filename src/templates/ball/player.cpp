@@ -35,7 +35,10 @@ Node skins()
 {
     const Node models("_rootTf");
     for (const std::string skin : kSkins)
-        models.holding({Node(skin).size(kSkinSide, kSkinSide).with<Billboard>(Sprite::find("Image/ball_" + skin)).hidden()});
+        models.holding({Node(skin)
+                            .size(kSkinSide, kSkinSide)
+                            .with<Billboard>(Sprite::find("Image/ball_" + skin))
+                            .hidden()});
     return models;
 }
 
@@ -43,7 +46,9 @@ Node skins()
 Track hopping(const char* path, Channel channel, float low, float high)
 {
     constexpr float kTop = (kSquashSeconds + kHopSeconds) / 2;
-    return {path, channel, {{kSquashSeconds, low}, {kTop, high, Ease::OutQuad}, {kHopSeconds, low, Ease::InQuad}}};
+    return {path,
+            channel,
+            {{kSquashSeconds, low}, {kTop, high, Ease::OutQuad}, {kHopSeconds, low, Ease::InQuad}}};
 }
 
 /// Flat as it lands, long as it leaves and as it falls, round in between.
@@ -51,7 +56,11 @@ Track squashing(Channel channel, float flat, float stretched)
 {
     return {"bouncer",
             channel,
-            {{0, 1}, {kSquashSeconds / 2, flat, Ease::OutQuad}, {0.13F, stretched}, {0.36F, 1}, {kHopSeconds, stretched, Ease::InQuad}}};
+            {{0, 1},
+             {kSquashSeconds / 2, flat, Ease::OutQuad},
+             {0.13F, stretched},
+             {0.36F, 1},
+             {kHopSeconds, stretched, Ease::InQuad}}};
 }
 
 Clip idle()
@@ -82,15 +91,20 @@ Clip down()
 
 Node ball()
 {
-    const Node shadow = Node("shadow").size(0.85F, 0.85F).at(0, -kFloorBelowBall).with<Billboard>(
-        Sprite::find("Image/fx_puff"), theme::kNight.withAlpha(0.32F), Billboard::Stance::Lying);
+    const Node shadow = Node("shadow")
+                            .size(0.85F, 0.85F)
+                            .at(0, -kFloorBelowBall)
+                            .with<Billboard>(Sprite::find("Image/fx_puff"), theme::kNight.withAlpha(0.32F),
+                                             Billboard::Stance::Lying);
     // The bouncer's origin is the ball's lowest point, so that a squashed ball stays on the floor.
-    const Node bouncer("bouncer", {Node("body", {effects::trail(), effects::fire(), skins()}).at(0, kBallRadius * 0.9F)});
+    const Node bouncer(
+        "bouncer", {Node("body", {effects::trail(), effects::fire(), skins()}).at(0, kBallRadius * 0.9F)});
     return Node("playerTransform", {shadow, bouncer})
         .at(0, 0, kBallDistance)
         .smoothed()
         .with<Animator>(std::vector{idle(), down()},
-                        std::vector<Animator::Transition>{{"Idle", "Down", "Down", true}, {"Down", "Idle", "Down", false}});
+                        std::vector<Animator::Transition>{{"Idle", "Down", "Down", true},
+                                                          {"Down", "Idle", "Down", false}});
 }
 
 std::shared_ptr<const Mesh> shardMesh()

@@ -23,8 +23,9 @@ constexpr int kGoalSides = 2 * kGoalSquares;
 Node pillar()
 {
     MeshBuilder shape;
-    shape.lathe({{{0, 1}, kUp}, {{kPillarRadius, 1}, kUp}, {{kPillarRadius, 1}, kOut}, {{kPillarRadius, -1}, kOut}},
-                kPillarSides);
+    shape.lathe(
+        {{{0, 1}, kUp}, {{kPillarRadius, 1}, kUp}, {{kPillarRadius, 1}, kOut}, {{kPillarRadius, -1}, kOut}},
+        kPillarSides);
     return Node("pillarTransform").with<MeshRenderer>(shape.build(), MaterialOverrides{kPillarColor});
 }
 
@@ -34,8 +35,8 @@ void addChequeredRing(MeshBuilder& shape, float inner, float outer, int firstSqu
     for (int square = 0; square < kGoalSquares; ++square) {
         const Color color = (square + firstSquare) % 2 == 0 ? kWhite : theme::kPurple;
         const float from = static_cast<float>(square) * kDegrees;
-        shape.lathe({{{inner, kGoalTop}, kUp, color}, {{outer, kGoalTop}, kUp, color}}, kGoalSides / kGoalSquares,
-                    from, from + kDegrees);
+        shape.lathe({{{inner, kGoalTop}, kUp, color}, {{outer, kGoalTop}, kUp, color}},
+                    kGoalSides / kGoalSquares, from, from + kDegrees);
     }
 }
 
@@ -43,8 +44,9 @@ void addChequeredRing(MeshBuilder& shape, float inner, float outer, int firstSqu
 Node goal()
 {
     MeshBuilder shape;
-    shape.lathe({{{kPillarRadius + 0.01F, kGoalTop}, kUp, theme::kGold}, {{1.75F, kGoalTop}, kUp, theme::kCoin}},
-                kGoalSides);
+    shape.lathe(
+        {{{kPillarRadius + 0.01F, kGoalTop}, kUp, theme::kGold}, {{1.75F, kGoalTop}, kUp, theme::kCoin}},
+        kGoalSides);
     addChequeredRing(shape, 1.75F, 2.15F, 0);
     addChequeredRing(shape, 2.15F, 2.55F, 1);
     const Color podium = Color::rgb(0xF1EBFF);
