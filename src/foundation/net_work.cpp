@@ -6,6 +6,7 @@
 
 #include <openssl/err.h>
 #include <openssl/evp.h>
+#include <openssl/provider.h>
 
 #include <algorithm>
 #include <memory>
@@ -20,13 +21,26 @@ constexpr std::size_t kSaltGroup = 8;
 
 enum Direction { Decrypt, Encrypt };
 
+/// Plain DES is only among OpenSSL's legacy ciphers, which get a library context of their own so that TLS
+/// never sees them. Where they are not installed, triple DES with one key three times gives the same bytes,
+/// at a third of the speed.
+const EVP_CIPHER* fetchDes()
+{
+    static OSSL_LIB_CTX* const library = OSSL_LIB_CTX_new();
+    OSSL_PROVIDER_load(library, "legacy");
+    const EVP_CIPHER* single = EVP_CIPHER_fetch(library, "DES-CBC", nullptr);
+    ERR_clear_error();
+    return single ? single : EVP_des_ede3_cbc();
+}
+
 /// Kept from call to call, because the state is saved many times a second and looking the cipher up is slow.
 EVP_CIPHER_CTX* cipher()
 {
+    static const EVP_CIPHER* const kind = fetchDes();
     thread_local const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context(
         EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
     if (!EVP_CIPHER_CTX_get0_cipher(context.get()))
-        EVP_CipherInit_ex2(context.get(), EVP_des_ede3_cbc(), nullptr, nullptr, Encrypt, nullptr);
+        EVP_CipherInit_ex2(context.get(), kind, nullptr, nullptr, Encrypt, nullptr);
     return context.get();
 }
 
@@ -40,8 +54,7 @@ std::string des(Direction direction, std::string_view input, std::string_view ke
     if (!isKey(key) || !isKey(iv))
         throw std::invalid_argument("a key and an initialisation text have 8 ASCII characters each");
 
-    // Plain DES is not among OpenSSL's default ciphers; triple DES with one key three times is the same
-    // thing.
+    // Plain DES reads only the first third.
     const std::string tripled = std::string(key).append(key).append(key);
     EVP_CIPHER_CTX* context = cipher();
     std::string output(input.size() + kBlock, '\0');
