@@ -20,14 +20,25 @@ constexpr float kButtonMargin = 36;
 /// Fades in and out with the pop-up in front of it.
 class Shade : public Graphic {
 public:
+    explicit Shade(Color dim) { color = dim; }
+
     void paint(const Painter& painter) const override
     {
         // The whole screen, also while the panel slides.
         const Painter onScreen{painter.quads, Mat4(1), kScreenRect, painter.clip, painter.alpha};
         const Vec3 slid = glm::abs(object().position) / Vec3(kScreenSize, 1);
         const float presence = part("main").scale.x * (1 - std::max(slid.x, slid.y));
-        onScreen.paint(nullptr, kScreenRect, theme::kShade.withAlpha(theme::kShade.a * presence));
+        onScreen.paint(nullptr, kScreenRect, color.withAlpha(color.a * presence));
     }
+};
+
+/// Plays its one track whenever its object is shown.
+class Entrance : public ClipPlayer {
+public:
+    explicit Entrance(const Track& track) : ClipPlayer(Clip{"enter", {track}}) {}
+
+protected:
+    void onEnable() override { play("enter"); }
 };
 
 Node looping(const Node& inner, Channel channel, float from, float to, float seconds)
@@ -199,9 +210,36 @@ Node floating(const Node& inner)
     return looping(inner, Channel::Y, -12, 12, 1.6F);
 }
 
-Node shade(const Node& main)
+Node sparkles(float width, float height)
 {
-    return sheet(main).with<Shade>();
+    struct Star {
+        Vec2 place;
+        float side;
+        float seconds;
+    };
+    constexpr Star kStars[] = {
+        {{0.04F, 0.85F}, 72, 1.3F}, {{0.97F, 0.95F}, 52, 1.7F}, {{0, 0.2F}, 44, 1.9F}, {{1, 0.3F}, 80, 1.1F}};
+    const Node area = Node("sparkles").size(width, height);
+    for (const Star& star : kStars) {
+        const Node look = icon("sparkle", "sparkle", star.side);
+        area.holding({looping(look, Channel::Scale, 1, 0.35F, star.seconds).anchor(star.place)});
+    }
+    return area;
+}
+
+Node poppingIn(const Node& node, float delay)
+{
+    return node.with<Entrance>(Track{"", Channel::Scale, {{delay, 0}, {delay + 0.3F, 1, Ease::OutBack}}});
+}
+
+Node fadingIn(const Node& node)
+{
+    return node.with<Entrance>(Track{"", Channel::Alpha, {{0, 0}, {0.25F, 1}}});
+}
+
+Node shade(const Node& main, Color color)
+{
+    return sheet(main).with<Shade>(color);
 }
 
 Node sheet(const Node& main)

@@ -78,9 +78,14 @@ Node rays(float side, Color color = theme::kCoin);
 /// Wraps something in an object of its size that swells and shrinks, or floats up and down.
 Node pulsing(const Node& inner);
 Node floating(const Node& inner);
+/// Stars that twinkle along the sides of an area of that size.
+Node sparkles(float width, float height);
+/// Makes the node itself spring up, or fade in, whenever it is shown.
+Node poppingIn(const Node& node, float delay = 0);
+Node fadingIn(const Node& node);
 
 /// Covers the screen and keeps taps from what lies beneath. It dims that too, as far as "main" has grown.
-Node shade(const Node& main);
+Node shade(const Node& main, Color color = theme::kShade);
 /// Covers the screen and keeps taps from what lies beneath, without dimming it.
 Node sheet(const Node& main);
 
