@@ -1,6 +1,9 @@
 #include "foundation/global.hpp"
 #include "game/shell/openers.hpp"
 #include "game/shell/tips.hpp"
+#include "screens/debug/gm_node.hpp"
+#include "screens/settings/setting_panel_view.hpp"
+#include "screens/skins/skin_panel.hpp"
 
 namespace tumblor {
 
@@ -14,7 +17,7 @@ void HeadContrl::openTipsPanel(const std::string& title, const std::string& msg)
 void HeadContrl::openSkinsListPanel()
 {
     if (Global::showAward())
-        open(kPutUp, "SkinsPanel", kFromRight, panelNodeStoreLayer);
+        open(kPutUp, "SkinsPanel", kFromRight, panelNodeStoreLayer, setup(&SkinPanel::ShowPanel));
 }
 
 void HeadContrl::OpenShopPanel()
@@ -24,7 +27,7 @@ void HeadContrl::OpenShopPanel()
 
 void HeadContrl::OpenSettingPanel()
 {
-    open(kPutDown, "SettingPanel", kFromBottom, panelNodeStoreLayer);
+    open(kPutDown, "SettingPanel", kFromBottom, panelNodeStoreLayer, setup(&SettingPanelView::ShowPanel));
 }
 
 void HeadContrl::OpenContactUs()
@@ -54,7 +57,7 @@ void HeadContrl::openRatingPanel()
 
 void HeadContrl::openGMNodePanel()
 {
-    open(kPutUp, "GMNode", kPopUp, panelNodeStoreLayer);
+    open(kPutUp, "GMNode", kPopUp, panelNodeStoreLayer, setup(&GMNode::initGMNode));
 }
 
 } // namespace tumblor
