@@ -2,6 +2,7 @@
 
 #include "foundation/basic.hpp"
 #include "foundation/delayed_process.hpp"
+#include "game/shell/main_ctr.hpp"
 #include "state/card_data.hpp"
 #include "state/other_data.hpp"
 
@@ -28,33 +29,33 @@ bool showAward()
     return Basic::isPimo ? CardData::isQXJ_OPEN : !OtherData::isShield && CardData::isFlag;
 }
 
-void Toast(const std::string& /*text*/, engine::Vec2 /*position*/, const std::string& /*color*/)
+void Toast(const std::string& text, engine::Vec2 position, const std::string& color)
 {
-    shell();
+    shell().addToast(text, color, position);
 }
 
-void Tip(const std::string& /*text*/)
+void Tip(const std::string& text)
 {
-    shell();
+    shell().showTips(text);
 }
 
-void TitleTip(const std::string& /*title*/, const std::string& /*text*/)
+void TitleTip(const std::string& title, const std::string& text)
 {
-    shell();
+    shell().showTitleTips(title, text);
 }
 
-void showLoading(const std::string& /*text*/, float /*seconds*/)
+void showLoading(const std::string& text, float seconds)
 {
     if (!MainCtr)
         return;
-    shell();
+    MainCtr->showLoading(text, seconds);
     Utils::delayRun(kLongestOverlayMilliseconds, "", closeLoading);
 }
 
 void closeLoading()
 {
-    if (GameCtr)
-        shell();
+    if (GameCtr && shell().mLoading)
+        shell().mLoading->hide();
 }
 
 void openClick() {}

@@ -2,14 +2,51 @@
 
 #include "engine/scene/scene.hpp"
 #include "engine/ui/canvas.hpp"
+#include "game/shell/fly_in/res_ctr.hpp"
+#include "game/shell/games_controller.hpp"
+#include "game/shell/main_ctr.hpp"
+#include "game/shell/panel_manager.hpp"
 #include "templates/ball/play.hpp"
+#include "templates/shell/shell.hpp"
 
 namespace tumblor::templates {
+namespace {
+
+using engine::Canvas;
+
+/// The sheets in front of the 3D world, from the back to the front.
+enum Sheet { kPlayScreen, kLoosePanels, kHeadUpDisplay, kGuide, kMessages };
+
+Node mainController()
+{
+    return Node("MainCtr", {headUpDisplay(), loadingScreen()})
+        .with<Canvas>(kHeadUpDisplay)
+        .with<MainCtr>()
+        .with<PanelManager>()
+        .with<ResCtr>(flyInItem);
+}
+
+Node gameScreen()
+{
+    return Node("gameObj", {playWorld(), Node("Canvas", {playScreen()}).with<Canvas>(kPlayScreen)});
+}
+
+} // namespace
 
 void buildScene()
 {
+    defineShellTemplates();
     defineBallTemplates();
-    engine::scene::add(Node("gameObj", {playWorld(), Node("Canvas", {playScreen()}).with<engine::Canvas>()}));
+
+    // The main controller comes first: it loads the player's state, which the others read when they are
+    // created.
+    engine::scene::add(
+        Node("Game", {
+                         mainController(),
+                         gameScreen(),
+                         Node("GamesController").with<Canvas>(kLoosePanels).with<GamesController>(),
+                         Node("Messages", {busyOverlay(), Node("toastPanel").fill()}).with<Canvas>(kMessages),
+                     }));
 }
 
 } // namespace tumblor::templates

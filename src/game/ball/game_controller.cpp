@@ -4,6 +4,7 @@
 #include "engine/system/preferences.hpp"
 #include "engine/system/random.hpp"
 #include "engine/world/particle_system.hpp"
+#include "foundation/global.hpp"
 #include "foundation/utils_log.hpp"
 #include "game/ball/camera_follow.hpp"
 #include "game/ball/gradient_background.hpp"
@@ -12,6 +13,7 @@
 #include "game/ball/player_controller.hpp"
 #include "game/ball/player_hit_particle.hpp"
 #include "game/ball/ui_controller.hpp"
+#include "game/shell/head_contrl.hpp"
 #include "state/game_data.hpp"
 
 namespace tumblor {
@@ -82,6 +84,8 @@ void GameController::LoadLevel(int levelIndex)
     camera_->clearColor = colors.cameraStartColor;
     cameraFollow->Init();
 
+    if (Global::HeadCtr)
+        Global::HeadCtr->tryOpenRatingPanel();
     if (isBonus())
         HGameManager::OnGameSpecial(true);
 }

@@ -51,6 +51,7 @@ private:
 
     engine::Ref<engine::Object> Button_Apply;
     engine::Ref<engine::Object> Button_Skins;
+    engine::Ref<engine::Object> shopButton_;
 };
 
 } // namespace tumblor

@@ -1,0 +1,119 @@
+#include "engine/system/resources.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "game/shell/start_up/bg_gradient_mult.hpp"
+#include "game/shell/start_up/loading.hpp"
+#include "templates/shell/shell.hpp"
+
+namespace tumblor::templates {
+namespace {
+
+using namespace engine;
+
+constexpr float kBarWidth = 780;
+
+Node sky()
+{
+    const auto colours = [](BgGradientMult& gradient) {
+        gradient.gradientColorNodeList = {
+            {0, Color::rgb(0x6D4AE8)}, {0.55F, Color::rgb(0x4C8DFF)}, {1, Color::rgb(0x6FD8FF)}};
+    };
+    return image("sky").fill().with<BgGradientMult>().adjust<BgGradientMult>(colours);
+}
+
+Node progress()
+{
+    // The ball stands to the right of its object by as much as that lags behind the bar's end.
+    const Node ball = Node("ballsImage", {icon("ball", "mascot", 120).at(Loading::kMarkerLag, 8)});
+    const Node groove = bar("progress", "loadingBar", theme::kGold, kBarWidth, 60);
+    groove.object().part("loadingBar").add<Loading>();
+    return groove.holding({
+        ball.at(-0.37F * kBarWidth - Loading::kMarkerLag, 0),
+        label("loadText", word("Loading"), theme::kAction.sized(48)).at(0, -100),
+    });
+}
+
+Node links(const theme::Type& type)
+{
+    constexpr float kLinkWidth = 290;
+    return row("links",
+               {
+                   quietButton("openTerms", word("TermsOfUse"), type, kLinkWidth),
+                   label("and", "&", type, 40),
+                   quietButton("openPrivacy", word("PrivacyPolicy"), type, kLinkWidth),
+               },
+               0);
+}
+
+Node consent()
+{
+    const theme::Type type = theme::kLight.sized(38);
+    const Node tickBox =
+        Node("clickCheckBox", {icon("box", "checkbox", 60), icon("checkBoxSelected", "check", 60)});
+    return row("consent",
+               {
+                   tickBox.size(100, 100).with<Button>(),
+                   label("agree", "I accept", type, 160),
+                   links(type.colored(theme::kCoin)),
+               },
+               0);
+}
+
+Node privacyQuestion()
+{
+    constexpr float kAnswerWidth = 370;
+    const Node answers =
+        row("answers", {
+                           button("disagreePrivate", theme::kIdle, word("No"), "", kAnswerWidth),
+                           button("agreePrivate", theme::kPrimary, word("Yes"), "", kAnswerWidth),
+                       });
+    const Node question =
+        card("main", theme::kCardWidth, 620)
+            .holding({
+                title(word("PrivacyPolicy")),
+                label("question", "Do you accept our terms and the way we handle your data?",
+                      theme::kBody.sized(46), theme::kContentWidth, 140)
+                    .at(0, 120),
+                links(theme::kBody.colored(theme::kBlue)).at(0, -10),
+                answers.anchor(edge::kBottom).at(0, 140),
+            });
+    return shade(question).named("privatePanel").hidden();
+}
+
+Node legalPage(std::string_view name, const char* heading, std::string_view resource)
+{
+    const Node text = paragraph("text", resources::read(resource), theme::kBody.sized(36).left());
+    return Node(name, {scrollList(1, theme::kGap, {text}).fill(30, 110, 30, 60), title(word(heading))})
+        .fill();
+}
+
+Node legalPages()
+{
+    const Node pages = card("main", theme::kCardWidth, 1400)
+                           .holding({
+                               legalPage("privateNode", "PrivacyPolicy", "Data/Privacy"),
+                               legalPage("termsNode", "TermsOfUse", "Data/Terms"),
+                               closeButton("closePrivacyTerms"),
+                           });
+    return shade(pages).named("privateTermsNode").hidden();
+}
+
+} // namespace
+
+Node loadingScreen()
+{
+    return Node("LoadinBg",
+                {
+                    sky(),
+                    rays(1500, kWhite.withAlpha(0.22F)).at(0, 60),
+                    image("tower", "loading_tower").at(0, 20),
+                    floating(image("logo", "logo")).at(0, 640),
+                    progress().at(0, -560),
+                    consent().anchor(edge::kBottom).at(0, 120),
+                    privacyQuestion(),
+                    legalPages(),
+                })
+        .fill();
+}
+
+} // namespace tumblor::templates
