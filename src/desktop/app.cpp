@@ -2,6 +2,8 @@
 
 #include "desktop/paths.hpp"
 #include "desktop/server_choice.hpp"
+#include "desktop/user_locale.hpp"
+#include "engine/system/device.hpp"
 #include "engine/system/preferences.hpp"
 #include "engine/system/random.hpp"
 #include "engine/system/resources.hpp"
@@ -10,6 +12,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 
 namespace tumblor {
@@ -74,6 +77,8 @@ App::~App()
 
 void App::start(Desktop desktop)
 {
+    engine::device::culture = toText(field(deviceInformation(config()), "local"));
+    std::ranges::replace(engine::device::culture, '_', '-');
     plugins_.emplace(*config_, desktop);
     localServer_ = chooseServer(config(), dataFolder_);
     templates::buildScene();

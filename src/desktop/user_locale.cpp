@@ -1,6 +1,7 @@
 #include "desktop/user_locale.hpp"
 
 #include "foundation/strings.hpp"
+#include "foundation/utils/maps.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -48,6 +49,11 @@ Value userLocale()
             {"country", parts.size() > 1 ? parts[1] : "US"},
             {"currencySymbol", currency.empty() ? "$" : monetary(CURRENCY_SYMBOL)},
             {"currency", currency.empty() ? "USD" : currency}};
+}
+
+Value deviceInformation(const Value& config)
+{
+    return Utils::mergeFrom(userLocale(), Utils::getDictionaryFromObj(field(config, "device")));
 }
 
 } // namespace tumblor

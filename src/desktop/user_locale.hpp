@@ -8,4 +8,7 @@ namespace tumblor {
 /// What the environment does not say, as in the "C" locale, is that of American English.
 Value userLocale();
 
+/// The same, with the config's "device" section laid over it.
+Value deviceInformation(const Value& config);
+
 } // namespace tumblor

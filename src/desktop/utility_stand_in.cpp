@@ -5,7 +5,6 @@
 #include "foundation/net_work.hpp"
 #include "foundation/strings.hpp"
 #include "foundation/utils/codec.hpp"
-#include "foundation/utils/maps.hpp"
 
 #include <SDL.h>
 #include <fmt/core.h>
@@ -48,9 +47,7 @@ void warnOfFailure(std::string_view what)
 
 UtilityStandIn::UtilityStandIn(const Value& config, Desktop desktop)
     : desktop_(desktop), plainBuild_(toBool(field(config, "plainBuild"))),
-      versionJson_(toJson(field(config, "version"))),
-      deviceJson_(
-          toJson(Utils::mergeFrom(userLocale(), Utils::getDictionaryFromObj(field(config, "device")))))
+      versionJson_(toJson(field(config, "version"))), deviceJson_(toJson(deviceInformation(config)))
 {
 }
 

@@ -1,6 +1,9 @@
 #include "screens/outside_game.hpp"
 
 #include "engine/ui/text.hpp"
+#include "foundation/global.hpp"
+#include "game/shell/games_controller.hpp"
+#include "game/shell/head_contrl.hpp"
 #include "state/game_data.hpp"
 #include "state/local_data.hpp"
 #include "state/redeem_award.hpp"
@@ -20,6 +23,12 @@ int chosenGame()
     if (GameData::getInfoToInt("gameType") < kFirstGame)
         chooseGame(kDefaultGame);
     return GameData::getInfoToInt("gameType");
+}
+
+void reselectGame(const std::string& context)
+{
+    const auto& games = engine::Ref(Global::GameCtr)->gameList;
+    engine::Ref(Global::HeadCtr)->OpenUserSelectGame(false, context, games ? *games : missing());
 }
 
 std::string_view getGameName(std::string_view id)

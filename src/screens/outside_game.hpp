@@ -16,6 +16,9 @@ void chooseGame(int game);
 /// The stored game. While there is none, the default one is chosen.
 int chosenGame();
 
+/// Opens the choice among the games that the server has listed; `context` is "skins" or "other".
+void reselectGame(const std::string& context);
+
 /// Empty for an id that is not one of the six.
 std::string_view getGameName(std::string_view id);
 

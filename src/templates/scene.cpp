@@ -7,6 +7,7 @@
 #include "game/shell/main_ctr.hpp"
 #include "game/shell/panel_manager.hpp"
 #include "templates/ball/play.hpp"
+#include "templates/redeem/redeem.hpp"
 #include "templates/shell/shell.hpp"
 
 namespace tumblor::templates {
@@ -15,7 +16,7 @@ namespace {
 using engine::Canvas;
 
 /// The sheets in front of the 3D world, from the back to the front.
-enum Sheet { kPlayScreen, kLoosePanels, kHeadUpDisplay, kGuide, kMessages };
+enum Sheet { kPlayScreen, kLoosePanels, kGuide, kHeadUpDisplay, kMessages };
 
 Node mainController()
 {
@@ -37,6 +38,7 @@ void buildScene()
 {
     defineShellTemplates();
     defineBallTemplates();
+    defineRedeemTemplates();
 
     // The main controller comes first: it loads the player's state, which the others read when they are
     // created.
@@ -45,7 +47,8 @@ void buildScene()
                          mainController(),
                          gameScreen(),
                          Node("GamesController").with<Canvas>(kLoosePanels).with<GamesController>(),
-                         Node("Messages", {busyOverlay(), Node("toastPanel").fill()}).with<Canvas>(kMessages),
+                         Node("Guide", {homeGuide().named("guideView").hidden()}).with<Canvas>(kGuide),
+Node("Messages", {busyOverlay(), Node("toastPanel").fill()}).with<Canvas>(kMessages),
                      }));
 }
 

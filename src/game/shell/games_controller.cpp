@@ -9,7 +9,9 @@
 #include "game/ball/h_game_manager.hpp"
 #include "game/shell/head_contrl.hpp"
 #include "game/shell/main_ctr.hpp"
+#include "game/shell/reply_error.hpp"
 #include "net/socket_send.hpp"
+#include "screens/redeem/guide_view.hpp"
 #include "state/game_data.hpp"
 
 #include <nlohmann/json.hpp>
@@ -80,10 +82,8 @@ void GamesController::NetworkRequests()
 
 void GamesController::S2C_202202game_list(const Value& msg)
 {
-    if (has(msg, "err")) {
-        Global::Toast(toText(field(msg, "err")));
+    if (toastError(msg))
         return;
-    }
     const Value& data = optionalField(msg, "data");
     if (!data.is_object())
         return;
@@ -123,9 +123,9 @@ void GamesController::showGuidePage(bool first) const
 {
     if (!GameData::getInfoToBool("isGuide"))
         return;
-    Object& guideView = scene::root().part("guideView");
-    guideView.part("page1").setActive(first);
-    guideView.part("page2").setActive(!first);
+    const auto& guideView = scene::root().part<GuideView>("guideView");
+    guideView.page1->setActive(first);
+    guideView.page2->setActive(!first);
     guideView.show();
 }
 

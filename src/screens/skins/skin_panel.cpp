@@ -3,7 +3,6 @@
 #include "engine/scene/template.hpp"
 #include "engine/ui/button.hpp"
 #include "foundation/global.hpp"
-#include "game/shell/games_controller.hpp"
 #include "game/shell/head_contrl.hpp"
 #include "game/shell/panel_manager.hpp"
 #include "screens/outside_game.hpp"
@@ -14,16 +13,6 @@
 namespace tumblor {
 
 using namespace engine;
-
-namespace {
-
-void reselectGame(const std::string& context)
-{
-    const auto& games = Ref(Global::GameCtr)->gameList;
-    Ref(Global::HeadCtr)->OpenUserSelectGame(false, context, games ? *games : missing());
-}
-
-} // namespace
 
 void SkinPanel::onCreate()
 {

@@ -14,4 +14,7 @@ Node playWorld();
 /// the sheet named "Canvas", and has to enter the scene together with the world.
 Node playScreen();
 
+/// The start menu's way to the offers, in its place on the screen.
+Node redeemButton(std::string_view name);
+
 } // namespace tumblor::templates

@@ -114,6 +114,11 @@ void defineBallTemplates()
     defineTemplate("Prefab/JumpCoinItem", jumpCoinItem);
 }
 
+Node redeemButton(std::string_view name)
+{
+    return menuButton(name, "menu_redeem", "Redeem", -kMenuX, kMenuUpperY);
+}
+
 Node playScreen()
 {
     return Node("PlayScreen",
@@ -125,7 +130,7 @@ Node playScreen()
                         .at(0, -theme::kHeadHeight - 200),
                     fireMeter(),
                     tapHint(),
-                    menuButton("ApplyPanel", "menu_redeem", "Redeem", -kMenuX, kMenuUpperY),
+                    redeemButton("ApplyPanel"),
                     menuButton("SkinsPanel", "menu_skins", "Skins", -kMenuX, kMenuLowerY),
                     menuButton("SettingPanel", "menu_settings", "Setting", kMenuX, kMenuUpperY),
                     menuButton("ShopPanel", "menu_shop", "Shop", kMenuX, kMenuLowerY),

@@ -15,7 +15,7 @@ Node toast()
 {
     constexpr float kPadding = 36;
     const Node bg = box("bg", theme::kInk.withAlpha(0.95F), 0, 0, 56).with<Layout>(1, 0, kPadding);
-    return Node("", {bg.holding({paragraph("msg", "", theme::kLight)})}).with<Toast>();
+    return Node("", {bg.holding({paragraph("msg", "", theme::kLight.plain())})}).with<Toast>();
 }
 
 Node tipBody()

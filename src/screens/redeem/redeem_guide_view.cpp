@@ -1,0 +1,79 @@
+#include "screens/redeem/redeem_guide_view.hpp"
+
+#include "engine/ui/button.hpp"
+#include "foundation/events/event_id.hpp"
+#include "foundation/utils_log.hpp"
+#include "game/shell/reply_error.hpp"
+#include "screens/outside_game.hpp"
+#include "screens/redeem/cash_list_panel_view.hpp"
+#include "screens/redeem/icon_scroll_view.hpp"
+#include "screens/redeem/offers.hpp"
+
+namespace tumblor {
+namespace {
+
+using namespace engine;
+
+/// How long the guide waits for an offer to point at.
+constexpr float kPatienceSeconds = 3;
+
+} // namespace
+
+void RedeemGuideView::onCreate()
+{
+    pointAtBack(false);
+    onTap(*this, "backBtn", &RedeemGuideView::backBtnClick);
+}
+
+Handlers RedeemGuideView::handlers() const
+{
+    return {{"S2C_202202_duihuan_list", &RedeemGuideView::S2C_202202_duihuan_list}};
+}
+
+void RedeemGuideView::setData()
+{
+    listen("S2C_202202_duihuan_list", EventID::S2C_202202_duihuan_list);
+    offers::requestList();
+    after(kPatienceSeconds, [this] { skipMissingOffers(); });
+}
+
+void RedeemGuideView::S2C_202202_duihuan_list(const Value& reply)
+{
+    if (!toastError(reply) && has(reply, "data")) {
+        propsList = elements(field(field(reply, "data"), "props"));
+        UtilsLog::log("props: " + std::to_string(propsList.size()));
+        cardsList = offers::listOf(propsList, chosenGame(), "cards");
+        showCards();
+    }
+    skipMissingOffers();
+}
+
+void RedeemGuideView::showCards()
+{
+    Object& content = part("Content");
+    content.destroyChildren();
+    cardItem = loadTemplate("Prefab/Card");
+    for (const Value& offer : cardsList)
+        IconScrollView::add(cardItem, content, offer, [this] { pointAtBack(true); });
+}
+
+void RedeemGuideView::skipMissingOffers() const
+{
+    if (part("Content").getAll<IconScrollView>().empty())
+        pointAtBack(true);
+}
+
+void RedeemGuideView::pointAtBack(bool back) const
+{
+    for (const auto* offerHint : {"iconScroll", "tipImage", "tipHandImage"})
+        part(offerHint).setActive(!back);
+    for (const auto* backHint : {"backImage", "backHandImage", "backBtn"})
+        part(backHint).setActive(back);
+}
+
+void RedeemGuideView::backBtnClick()
+{
+    CashListPanelView::instance->backBtnClick();
+}
+
+} // namespace tumblor

@@ -1,0 +1,129 @@
+#include "foundation/utils/clock.hpp"
+#include "support/redeeming.hpp"
+
+namespace tumblor::test {
+namespace {
+
+using OffersList = Redeeming;
+
+/// Its first stage has 100 seconds left and its second ended a second ago.
+Value order(int status)
+{
+    const int now = Utils::currentSecond();
+    return {{"type", 104},  {"amount", "60"}, {"status", status}, {"tag1", now - 20},
+            {"time1", 120}, {"need1", 5},     {"video1", 2},      {"tag2", now - 61},
+            {"time2", 60},  {"need2", 0},     {"video2", 0}};
+}
+
+TEST_F(OffersList, DressesEachOrderByItsStatus)
+{
+    startWith(0);
+    tapAndSettle("ApplyPanel");
+
+    struct Look {
+        int status;
+        std::string tag;
+        std::string tagText;
+        std::vector<std::string> shown;
+    };
+    const std::vector<std::string> stage{"txtTime", "barBg"};
+    for (const Look& look : {
+             Look{1, "tag_orange", "Processing", stage},
+             Look{2, "tag_blue", "Verifying", stage},
+             Look{3, "tag_green", "In Review", {"reviewText", "reviewDesc"}},
+             Look{10, "tag_gray", "Failed", {"failedText", "reviewDesc"}},
+             Look{5, "tag_gray", "...", stage},
+         }) {
+        SCOPED_TRACE(look.status);
+        receiveList(Value::array({order(look.status)}));
+        EXPECT_EQ(game().sprite("BigCard/imgGift"), "gift_big_104");
+        EXPECT_EQ(game().text("BigCard/txtGift"), "+60");
+        EXPECT_EQ(game().sprite("BigCard/imgTag"), look.tag);
+        EXPECT_EQ(game().text("BigCard/txtTag"), look.tagText);
+        std::vector<std::string> shown;
+        for (const std::string name : {"txtTime", "barBg", "reviewText", "failedText", "reviewDesc"})
+            if (game().isVisible("BigCard/" + name))
+                shown.push_back(name);
+        EXPECT_EQ(shown, look.shown);
+        EXPECT_FALSE(game().isVisible("BigCard[1]"));
+    }
+}
+
+TEST_F(OffersList, CountsAStageDownToZeroAndShowsItsVideos)
+{
+    startWith(0);
+    tapAndSettle("ApplyPanel");
+    receiveList({order(1), order(2)});
+    EXPECT_EQ(game().text("BigCard[0]/txtTime"), "00:01:40");
+    EXPECT_EQ(game().text("BigCard[0]/txtCell"), "2/5");
+    EXPECT_FLOAT_EQ(fill("BigCard[0]/bar"), 0.4F);
+    EXPECT_EQ(game().text("BigCard[1]/txtTime"), "--:--:--");
+    EXPECT_EQ(fill("BigCard[1]/bar"), 1) << "it needs no videos";
+
+    game().step(10.5);
+    EXPECT_EQ(game().text("BigCard[0]/txtTime"), "00:01:30");
+    game().step(95);
+    EXPECT_EQ(game().text("BigCard[0]/txtTime"), "00:00:00");
+}
+
+TEST_F(OffersList, MeasuresEachOfferAgainstItsOwnCurrency)
+{
+    startWith(1, 150'000);
+    tapAndSettle("ApplyPanel");
+    for (const auto& [card, price, count, filled] : {
+             std::tuple{kFor500Diamonds, "Collect 500 diamonds to Apply", "1/500", 0.075F},
+             std::tuple{kFor100000Coins, "Collect 100,000 coin to Apply", "150,000/100,000", 1.0F},
+             std::tuple{kForLevel15, "Complete level 15 to Apply", "0/15", 0.0F},
+         }) {
+        const std::string path = card;
+        EXPECT_EQ(game().text(path + "/txtCoin"), price);
+        EXPECT_EQ(game().text(path + "/txtCell"), count);
+        EXPECT_EQ(fill(path + "/progressBar"), filled);
+    }
+}
+
+TEST_F(OffersList, AnOfferNeedsAPlayerIdAndThenTheWholePrice)
+{
+    startWith(500, 99'999, "");
+    tapAndSettle("ApplyPanel");
+    tapAndSettle(kFor500Diamonds);
+    game().type(" <size=9>Ada");
+    tapAndSettle("m_BtnSubmit");
+    EXPECT_EQ(game().text("txtID"), " <size=9>Ada");
+    EXPECT_FALSE(game().find("txtID").require<engine::Text>().style.rich);
+    EXPECT_TRUE(game().isVisible("btnModify"));
+
+    game().tap(kFor100000Coins);
+    EXPECT_EQ(timesShown("Not enough to redeem"), 1);
+    EXPECT_FALSE(game().isVisible("RedeemPanel"));
+    game().tap(kFor500Diamonds);
+    EXPECT_TRUE(game().isVisible("RedeemPanel"));
+}
+
+TEST_F(OffersList, ShowsOnlyPackagedPicturesAndKeepsItsCardsThroughARefusal)
+{
+    startWith(0);
+    tapAndSettle("ApplyPanel");
+    receiveList(Value::array(),
+                {{{"type", "101/../../logo"}, {"amount", 7}, {"cost", 0}, {"currency", "ac1"}}});
+    EXPECT_EQ(game().sprite("CashListPanel/SmallCard/imgGift"), "");
+
+    notify(EventID::S2C_202202_duihuan_list, Value{{"err", "Closed today"}});
+    EXPECT_EQ(timesShown("Closed today"), 1);
+    EXPECT_EQ(game().text("CashListPanel/SmallCard/txtGift"), "+7");
+}
+
+TEST_F(OffersList, FallsBackToTheDefaultGameOnlyWhenNoneIsChosen)
+{
+    startWith(0);
+    for (const auto& [stored, kept, hasCards] : {std::tuple{0, 102, true}, std::tuple{107, 107, false}}) {
+        GameData::setInfoToInt("gameType", stored);
+        tapAndSettle("ApplyPanel");
+        EXPECT_EQ(GameData::getInfoToInt("gameType"), kept);
+        EXPECT_EQ(game().isVisible(kFor500Diamonds), hasCards);
+        tapAndSettle("backBtnClick");
+    }
+}
+
+} // namespace
+} // namespace tumblor::test

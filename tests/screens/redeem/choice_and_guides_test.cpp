@@ -1,0 +1,110 @@
+#include "foundation/global.hpp"
+#include "game/shell/games_controller.hpp"
+#include "game/shell/head_contrl.hpp"
+#include "state/card_data.hpp"
+#include "support/redeeming.hpp"
+
+namespace tumblor::test {
+namespace {
+
+using GameChoice = Redeeming;
+
+TEST_F(GameChoice, ReselectingRemembersACancelledPickAndRebuildsTheListOnceConfirmed)
+{
+    startWith(0);
+    tapAndSettle("ApplyPanel");
+    tapAndSettle("CallOpenGameSelect");
+    EXPECT_TRUE(game().isVisible("scrollContent/Toggle[2]/Checkmark"));
+    EXPECT_FALSE(game().isVisible("txtHint"));
+    game().tap("scrollContent/Toggle[3]");
+    EXPECT_FALSE(game().isVisible("scrollContent/Toggle[2]/Checkmark"));
+    EXPECT_TRUE(game().isVisible("txtHint"));
+    tapAndSettle("m_BtnCancel");
+    EXPECT_EQ(GameData::getInfoToInt("gameType"), 103);
+
+    tapAndSettle("CallOpenGameSelect");
+    game().tap("m_BtnConfirm");
+    EXPECT_EQ(GameData::getInfoToInt("gameType"), 104);
+    EXPECT_EQ(game().sprite("imgHeadBg"), "game_head_104");
+    EXPECT_EQ(game().sprite("CashListPanel/SmallCard/imgGift"), "gift_big_104");
+}
+
+TEST_F(GameChoice, OffersTheListedGamesOrAllWhenThereAreNone)
+{
+    startWith(0);
+    const auto offeredBy = [this](const char* list) {
+        Global::HeadCtr->OpenUserSelectGame(false, "other", parseJson(list));
+        std::vector<std::string> names;
+        for (const auto* label : game().find("scrollContent").getAll<engine::Text>())
+            if (label->object().isVisible())
+                names.push_back(label->text());
+        tapAndSettle("m_BtnCancel");
+        return names;
+    };
+    EXPECT_EQ(offeredBy("null").size(), 6);
+    EXPECT_EQ(offeredBy("[]").size(), 6);
+    EXPECT_EQ(offeredBy("[101, 102, 103, 104, 105, 106, 107]").size(), 6);
+    EXPECT_THAT(offeredBy(R"([101, "102", 107])"), testing::ElementsAre("Free Fire", "Roblox", ""));
+}
+
+TEST_F(GameChoice, AnEntryAndAChoiceMadeFromTheSkinsGoBackToTheSkins)
+{
+    startWith(0);
+    GameData::setInfoToBool("isGuide", true);
+    tapAndSettle("PlayScreen/SkinsPanel");
+    tapAndSettle("ModifyButton");
+    game().type("Grace");
+    tapAndSettle("m_BtnSubmit");
+    EXPECT_EQ(game().text("NameText"), "Grace");
+    EXPECT_FALSE(game().isVisible("page1"));
+
+    tapAndSettle("ReselectButton");
+    game().tap("scrollContent/Toggle[5]");
+    tapAndSettle("m_BtnConfirm");
+    EXPECT_EQ(game().sprite("imgHead"), "head_106");
+}
+
+class Guides : public Redeeming {
+protected:
+    void SetUp() override
+    {
+        startWith(0);
+        GameData::setInfoToBool("isGuide", true);
+        Global::GameCtr->showGuide();
+    }
+
+    void expectAWayOut()
+    {
+        game().until("backBtn");
+        game().tap("backBtn");
+        game().step(0.3);
+        game().tap("CloseLastView");
+        EXPECT_FALSE(GameData::getInfoToBool("isGuide"));
+    }
+};
+
+TEST_F(Guides, LetThePlayerGoWhenTheLinkIsDead)
+{
+    cutLink();
+    game().tap("OpenTaskList");
+    expectAWayOut();
+}
+
+TEST_F(Guides, LetThePlayerGoWhenTheListIsRefused)
+{
+    server().refuseRequests("Closed today");
+    tapAndSettle("OpenTaskList");
+    EXPECT_TRUE(game().isVisible("backBtn"));
+    expectAWayOut();
+}
+
+TEST_F(Guides, LetThePlayerGoWhenRewardsAreHiddenMeanwhile)
+{
+    CardData::isQXJ_OPEN = false;
+    tapAndSettle("OpenTaskList");
+    EXPECT_FALSE(game().isVisible("CashListPanel"));
+    EXPECT_NO_THROW(game().tap("PlayScreen/ShopPanel"));
+}
+
+} // namespace
+} // namespace tumblor::test
