@@ -1,0 +1,184 @@
+#include "engine/scene/scene.hpp"
+#include "engine/system/preferences.hpp"
+#include "game/ball/game_controller.hpp"
+#include "screens/shop/shop_panel_view.hpp"
+#include "state/game_data.hpp"
+#include "state/redeem_award.hpp"
+#include "support/journey.hpp"
+#include "support/saved_state.hpp"
+
+namespace tumblor::test {
+namespace {
+
+using testing::ElementsAre;
+
+class Shop : public Journey {
+protected:
+    void arrive() { start(R"({"sdk": {"rewardSwitch": false}, "device": {"langCode": "en"}})"); }
+
+    void open()
+    {
+        game().tap("PlayScreen/ShopPanel");
+        game().step(0.3);
+    }
+
+    void close()
+    {
+        game().tap("ShopPanel/CloseView");
+        game().step(0.3);
+    }
+
+    void select(const std::string& skin) { game().tap("_dataRootObject/" + skin); }
+    bool wears(const std::string& skin) { return game().isVisible("_rootTf/" + skin); }
+    float fill() { return game().find("barBg/bar").require<engine::Image>().fill; }
+    ShopPanelView& shop() { return *engine::scene::findComponent<ShopPanelView>(); }
+
+    /// The skins on whose tiles that mark shows, or does not.
+    std::vector<std::string> tiles(const char* mark, bool shown = true)
+    {
+        std::vector<std::string> skins;
+        for (const engine::Object* tile : game().find("_dataRootObject").children())
+            if (tile->part(mark).isActive() == shown)
+                skins.push_back(tile->name);
+        return skins;
+    }
+};
+
+TEST_F(Shop, ABoughtAndAnEarnedSkinAreStillThereAfterARestart)
+{
+    earlierRun([&] {
+        arrive();
+        RedeemAward::updateCoidNumber(20000, RedeemAward::kAdd);
+        open();
+        select("wangqiu");
+        EXPECT_EQ(game().text("_buyButton/Text"), "8,000");
+        EXPECT_TRUE(wears("default"));
+        game().tap("_buyButton");
+        EXPECT_TRUE(wears("wangqiu"));
+        shop().OnItemBuyClick();
+
+        GameData::Level(3);
+        select("lanqiu");
+        EXPECT_TRUE(wears("lanqiu"));
+        GameData::Level(0);
+    });
+
+    arrive();
+    EXPECT_TRUE(wears("lanqiu"));
+    open();
+    EXPECT_TRUE(wears("lanqiu"));
+    EXPECT_THAT(tiles("Lock", false), ElementsAre("default", "wangqiu", "lanqiu"));
+    EXPECT_THAT(tiles("On"), ElementsAre("lanqiu"));
+    EXPECT_THAT(tiles("Background"), ElementsAre("lanqiu"));
+
+    select("wangqiu");
+    EXPECT_TRUE(wears("wangqiu"));
+    EXPECT_FALSE(game().isVisible("_buyButton"));
+    EXPECT_EQ(RedeemAward::getCurrentCoin(), 12000);
+}
+
+TEST_F(Shop, APriceHasToBeMetInFullAndInItsOwnCurrency)
+{
+    arrive();
+    RedeemAward::updateCoidNumber(7999, RedeemAward::kAdd);
+    RedeemAward::updateDiamondNum(499.5, RedeemAward::kAdd);
+    open();
+    for (const auto& [skin, icon] : {std::pair{"wangqiu", "head_coin"}, {"xiao", "head_diamond"}}) {
+        select(skin);
+        EXPECT_EQ(game().sprite("_buyButton/Icon"), icon);
+        game().tap("_buyButton");
+        EXPECT_TRUE(wears("default")) << skin;
+    }
+
+    RedeemAward::updateDiamondNum(0.5, RedeemAward::kAdd);
+    game().tap("_buyButton");
+    EXPECT_TRUE(wears("xiao"));
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 0);
+    EXPECT_EQ(RedeemAward::getCurrentCoin(), 7999);
+}
+
+TEST_F(Shop, EachConditionShowsItsOwnProgress)
+{
+    const struct {
+        const char* skin;
+        const char* condition;
+        const char* progress;
+        float fill;
+    } cases[] = {
+        {"guilian", "Complete 20 levels", "12/20", 0.6F},
+        {"daodan", "The highest score reaches 300", "6/300", 0.075F},
+        {"zuqiu", "Play the game 15 times（including losing)", "3/15", 0.2F},
+        {"bishou", "Respawn 5 times after losing the game", "0/5", 0},
+    };
+    earlierRun([&] {
+        arrive();
+        engine::preferences::setInt(GameController::BEST_SCORE_PREFS_NAME, 6);
+    });
+    arrive();
+    GameData::Level(12);
+    GameData::setInfoToInt("playGameNum", 3);
+    open();
+    for (const auto& each : cases) {
+        select(each.skin);
+        EXPECT_EQ(game().text("_tips"), each.condition);
+        EXPECT_EQ(game().text("_percentTips"), each.progress);
+        EXPECT_FLOAT_EQ(fill(), each.fill);
+        EXPECT_TRUE(wears("default"));
+    }
+}
+
+TEST_F(Shop, OpeningItCatchesUpWithThePlay)
+{
+    arrive();
+    GameData::Level(3);
+    open();
+    EXPECT_THAT(tiles("Lock", false), ElementsAre("default", "lanqiu"));
+    EXPECT_TRUE(wears("default"));
+
+    select("guilian");
+    close();
+    GameData::Level(19);
+    open();
+    EXPECT_EQ(game().text("_percentTips"), "19/20");
+
+    GameData::setInfoToInt("resurrectionNum", 5);
+    select("bishou");
+    EXPECT_TRUE(wears("bishou"));
+    EXPECT_FALSE(game().isVisible("barBg")) << "the last skin's condition is gone";
+}
+
+TEST_F(Shop, AStoredSkinThatItDoesNotHaveCountsAsTheFirst)
+{
+    arrive();
+    GameData::setInfoToInt("ballSkin", 10);
+    open();
+    EXPECT_THAT(tiles("Background"), ElementsAre("default"));
+    EXPECT_EQ(savedState()["GameData"]["ballSkin"], 0);
+
+    expectError("逻辑错误");
+    shop().OnItemSelct(10);
+    EXPECT_TRUE(log().has("逻辑错误"));
+}
+
+TEST_F(Shop, ItsTilesLineUpWithTheRecordAndTheBall)
+{
+    arrive();
+    open();
+    const std::vector<std::string> names = GameData::ballSkinNames();
+    for (int index = 0; index < std::ssize(names); ++index)
+        shop().openUserBall(index);
+    EXPECT_EQ(tiles("Lock", false), names);
+    for (const std::string& skin : names) {
+        select(skin);
+        EXPECT_TRUE(wears(skin)) << skin;
+    }
+
+    close();
+    ShopPanelView::ResetAllSkin();
+    open();
+    EXPECT_THAT(tiles("Lock", false), ElementsAre("default"));
+    EXPECT_TRUE(wears("default"));
+}
+
+} // namespace
+} // namespace tumblor::test
