@@ -7,6 +7,7 @@
 #include "game/shell/main_ctr.hpp"
 #include "game/shell/panel_manager.hpp"
 #include "templates/ball/play.hpp"
+#include "templates/meta/meta.hpp"
 #include "templates/redeem/redeem.hpp"
 #include "templates/shell/shell.hpp"
 
@@ -39,16 +40,18 @@ void buildScene()
     defineShellTemplates();
     defineBallTemplates();
     defineRedeemTemplates();
+    defineMetaTemplates();
 
     // The main controller comes first: it loads the player's state, which the others read when they are
     // created.
     engine::scene::add(
         Node("Game", {
                          mainController(),
+                         cardManager(),
                          gameScreen(),
                          Node("GamesController").with<Canvas>(kLoosePanels).with<GamesController>(),
                          Node("Guide", {homeGuide().named("guideView").hidden()}).with<Canvas>(kGuide),
-Node("Messages", {busyOverlay(), Node("toastPanel").fill()}).with<Canvas>(kMessages),
+                         Node("Messages", {busyOverlay(), Node("toastPanel").fill()}).with<Canvas>(kMessages),
                      }));
 }
 
