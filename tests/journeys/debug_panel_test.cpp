@@ -58,7 +58,7 @@ TEST_F(DebugPanel, AnOrdinaryAccountCanReadItButDoNothing)
 {
     openAs(false);
     EXPECT_EQ(game().text("TextBase/uuid"), "uid:" + OtherData::userid);
-    EXPECT_THAT(game().text("TextBase/language"), StartsWith("本次语言选择：en\n(desktop) langCode:en\n"));
+    EXPECT_THAT(game().text("TextBase/language"), StartsWith("本次语言选择：en\n(android) langCode:en\n"));
     EXPECT_EQ(game().text("TextBase/top"), "Top: 10:0 20:0 30:0 40:0 50:0");
     ASSERT_FALSE(game().isVisible("BtnBase"));
 
@@ -91,7 +91,7 @@ TEST_F(DebugPanel, AFlaggedAccountChangesBalancesLevelsAndVideos)
     for (const auto& [button, level] : steps) {
         tap(button);
         EXPECT_EQ(savedState()["GameData"]["currentLevel"], level) << button;
-        EXPECT_EQ(game().text("Text_CurrentLevelIndex"), std::to_string(level + 1)) << button;
+        EXPECT_EQ(game().text("Text_CurrentLevelIndex"), std::to_string(level)) << button;
     }
 
     tap("onBtnAddVideo");

@@ -81,7 +81,7 @@ Node actions()
 Node chooser()
 {
     const Node list = scrollList(1, kSpacing).fill(40, 100, 40, 50);
-    return shade(card("main", theme::kCardWidth, 1200)
+    return shade(card("main", theme::kCardWidth, 940)
                      .holding({
                          list,
                          title("请选择", theme::kRibbon, 640),

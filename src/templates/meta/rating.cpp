@@ -48,7 +48,7 @@ Node askPage()
                             button("onBtnPage1No", theme::kIdle, word("No"), "", kPairButton),
                             button("gotoPage2", theme::kPrimary, word("Yes"), "", kPairButton),
                         })
-                        .at(0, -310),
+                        .at(0, -330),
                 });
 }
 
@@ -59,8 +59,8 @@ Node starsPage()
                              icon("picture", "heart", 220).at(0, 230),
                              label("hint", word("RatingTap"), theme::kBody.sized(46)).at(0, 50),
                              starsToTap().at(0, -90),
-                             button("btn_ok", theme::kPrimary, word("OK")).at(0, -310),
-                             button("btn_ok_d", theme::kIdle, word("OK")).at(0, -310),
+                             button("btn_ok", theme::kPrimary, word("OK")).at(0, -330),
+                             button("btn_ok_d", theme::kIdle, word("OK")).at(0, -330),
                          });
 }
 
@@ -79,7 +79,7 @@ Node feedbackPage()
                                      blankButton("onBtnConnectUs", theme::kPrimary, 192)
                                          .holding({icon("Icon", "glyph_mail", 84).at(0, kFaceLift)}),
                                  })
-                                 .at(0, -310),
+                                 .at(0, -330),
                          });
 }
 
@@ -88,7 +88,7 @@ Node feedbackPage()
 Node rating()
 {
     return popup<Rating>(
-        920, {askPage().fill(), starsPage().fill(), feedbackPage().fill(), closeButton("closePage")});
+        kSettingsHeight, {askPage().fill(), starsPage().fill(), feedbackPage().fill(), closeButton("closePage")});
 }
 
 } // namespace tumblor::templates

@@ -74,7 +74,7 @@ Node settingPanel()
                },
                14);
     return popup<SettingPanelView>(
-        980, {
+        kSettingsHeight, {
                  image("onHead", "mascot").anchor(edge::kTop).at(0, 190).with<engine::Button>(),
                  title(word("Setting"), theme::kRibbon, 740),
                  closeButton("CloseView"),
@@ -85,14 +85,14 @@ Node settingPanel()
 Node contactUs()
 {
     return popup<ContactUs>(
-        920, {
+        kSettingsHeight, {
                  title(word("ContactUs"), theme::kRibbon, 740),
                  closeButton("CloseView"),
-                 image("picture", "envelope").at(0, 220),
+                 image("picture", "envelope").at(0, 240),
                  box("note", theme::kWell, theme::kContentWidth, 250)
                      .at(0, -50)
                      .holding({label("Usdesc", "", theme::kBody).fill(24)}),
-                 button("copyUrl", theme::kSecondary, word("CopyUrl"), "glyph_copy").at(0, -310),
+                 button("copyUrl", theme::kSecondary, word("CopyUrl"), "glyph_copy").at(0, -330),
              });
 }
 

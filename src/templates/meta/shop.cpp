@@ -98,13 +98,13 @@ Node terms()
 
 Node shopPanel()
 {
-    // Low and undimmed, so that the ball can be seen to change.
-    const Node drawer = card("main", 1040, 800).anchor(edge::kBottom).at(0, 420);
+    // Low and undimmed, so that the ball can be seen to change. Its foot is off the screen.
+    const Node drawer = card("main", 1040, 880).anchor(edge::kBottom).at(0, 350);
     return sheet(drawer.holding({
                      title(word("Shop"), theme::kRibbon, 640),
-                     closeButton("CloseView").at(-44, -14),
-                     entries().at(0, 100),
-                     terms().at(0, -230),
+                     closeButton("CloseView").at(-70, -14),
+                     entries().at(0, 140),
+                     terms().at(0, -200),
                  }))
         .with<ShopPanelView>();
 }
