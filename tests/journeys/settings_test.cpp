@@ -2,7 +2,7 @@
 #include "engine/ui/input.hpp"
 #include "engine/ui/text.hpp"
 #include "foundation/global.hpp"
-#include "foundation/utils/clock.hpp"
+#include "foundation/utils/codec.hpp"
 #include "game/shell/head_contrl.hpp"
 #include "platform/ad_data.hpp"
 #include "state/card_data.hpp"
@@ -178,7 +178,8 @@ TEST_F(RatingPrompt, ThreeStarsLeadToAMail)
     tap("Rating/copyUrl");
     EXPECT_EQ(device().copied(), "https://example.org/say");
     tap("onBtnConnectUs");
-    EXPECT_THAT(device().opened(), HasSubstr("?subject=Tumblor_Feedback_3_" + Utils::Date2Int() + "&"));
+    EXPECT_THAT(device().opened(),
+                HasSubstr("?subject=" + Utils::UrlEncode("Tumblor_Feedback_3_20240305") + "&"));
     EXPECT_FALSE(isAskedAgain());
 }
 

@@ -87,8 +87,8 @@ Node feedbackPage()
 
 Node rating()
 {
-    return popup<Rating>(
-        kSettingsHeight, {askPage().fill(), starsPage().fill(), feedbackPage().fill(), closeButton("closePage")});
+    return popup<Rating>(kSettingsHeight, {askPage().fill(), starsPage().fill(), feedbackPage().fill(),
+                                           closeButton("closePage")});
 }
 
 } // namespace tumblor::templates

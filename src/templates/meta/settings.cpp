@@ -75,25 +75,25 @@ Node settingPanel()
                14);
     return popup<SettingPanelView>(
         kSettingsHeight, {
-                 image("onHead", "mascot").anchor(edge::kTop).at(0, 190).with<engine::Button>(),
-                 title(word("Setting"), theme::kRibbon, 740),
-                 closeButton("CloseView"),
-                 list.at(0, -26),
-             });
+                             image("onHead", "mascot").anchor(edge::kTop).at(0, 190).with<engine::Button>(),
+                             title(word("Setting"), theme::kRibbon, 740),
+                             closeButton("CloseView"),
+                             list.at(0, -26),
+                         });
 }
 
 Node contactUs()
 {
     return popup<ContactUs>(
         kSettingsHeight, {
-                 title(word("ContactUs"), theme::kRibbon, 740),
-                 closeButton("CloseView"),
-                 image("picture", "envelope").at(0, 240),
-                 box("note", theme::kWell, theme::kContentWidth, 250)
-                     .at(0, -50)
-                     .holding({label("Usdesc", "", theme::kBody).fill(24)}),
-                 button("copyUrl", theme::kSecondary, word("CopyUrl"), "glyph_copy").at(0, -330),
-             });
+                             title(word("ContactUs"), theme::kRibbon, 740),
+                             closeButton("CloseView"),
+                             image("picture", "envelope").at(0, 240),
+                             box("note", theme::kWell, theme::kContentWidth, 250)
+                                 .at(0, -50)
+                                 .holding({label("Usdesc", "", theme::kBody).fill(24)}),
+                             button("copyUrl", theme::kSecondary, word("CopyUrl"), "glyph_copy").at(0, -330),
+                         });
 }
 
 Node termsPanel()
