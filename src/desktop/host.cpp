@@ -49,7 +49,7 @@ void Host::run()
         showFrame(Seconds(now - std::exchange(lastFrame, now)).count());
 
         const double refresh = window_.secondsPerRefresh();
-        preparePictures(later(now, refresh * kPreparingShare));
+        prepareAhead(later(now, refresh * kPreparingShare));
         std::this_thread::sleep_until(later(now, refresh * kRestingShare));
     }
 }
@@ -63,7 +63,7 @@ void Host::showFrame(double seconds)
     window_.swap();
 }
 
-bool Host::preparePictures(Clock::time_point until)
+bool Host::prepareAhead(Clock::time_point until)
 {
     // At least one, or a display that takes the whole frame to swap would leave no time for any.
     while (!unprepared_.empty()) {

@@ -23,7 +23,7 @@ public:
 
     /// Rasterises packaged pictures that have not been shown yet until the time is up, so that no panel has
     /// to wait for its own. Answers whether any are left.
-    bool preparePictures(std::chrono::steady_clock::time_point until);
+    bool prepareAhead(std::chrono::steady_clock::time_point until);
 
 private:
     void handle(const SDL_Event& event);

@@ -3,7 +3,6 @@
 #include "desktop/window.hpp"
 #include "drive/object_path.hpp"
 #include "engine/render/renderer.hpp"
-#include "engine/scene/scene.hpp"
 #include "engine/system/clock.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -85,7 +84,7 @@ void Driver::frame()
     if (scene::isPaused())
         clock::advance(1.0 / kFramesPerSecond);
     else
-        scene::runFrame(1.0 / kFramesPerSecond);
+        runFrame(1.0 / kFramesPerSecond);
 }
 
 void Driver::step(double seconds)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desktop/app.hpp"
-#include "engine/scene/object.hpp"
+#include "engine/scene/scene.hpp"
 
 #include <functional>
 
@@ -18,6 +18,9 @@ public:
     ~Driver();
 
     App& app() { return app_; }
+
+    /// What moves the game on by a frame; the benchmark puts its stopwatch and its window here.
+    std::function<void(double seconds)> runFrame = engine::scene::runFrame;
 
     void frame();
     /// Never waits for the network.

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+/// What is measured on a whole process.
+namespace tumblor::probe {
+
+/// In a probed process: says that the first frame is on the screen.
+void reportFirstFrame();
+
+/// In a probed process, once it has drawn for a while: says how much memory it holds.
+void reportMemory();
+
+double residentMebibytes();
+
+struct Report {
+    double secondsToFirstFrame = 0;
+    double residentMebibytes = 0;
+};
+
+/// Runs a program to its end and collects what it reports.
+Report run(const std::filesystem::path& program, std::vector<std::string> arguments);
+
+} // namespace tumblor::probe
