@@ -1,6 +1,7 @@
 #include "templates/pieces.hpp"
 
 #include "engine/scene/clip.hpp"
+#include "engine/system/resources.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
@@ -192,6 +193,14 @@ Node scrollList(int columns, float gap, Nodes items)
     const Node content =
         Node("Content", items).anchor(edge::kTop).pivot(edge::kTop).with<Layout>(columns, gap, gap);
     return Node("Scroll View", {Node("Viewport", {content}).fill().with<Mask>()}).with<ScrollView>();
+}
+
+Node document(std::string_view resource)
+{
+    const Node text = paragraph("contextDesc", resources::read(resource), theme::kNote.sized(36).left(), 740);
+    return box("page", theme::kWell)
+        .fill(44, 110, 44, 60)
+        .holding({scrollList(1, theme::kGap, {text}).fill(0, 8, 0, 8)});
 }
 
 Node rays(float side, Color color)

@@ -72,6 +72,8 @@ Node row(std::string_view name, Nodes children, float gap = theme::kGap);
 Node grid(std::string_view name, int columns, float gap = theme::kGap);
 /// "Scroll View/Viewport/Content": items go into Content, in rows of `columns`.
 Node scrollList(int columns, float gap = theme::kGap, Nodes items = {});
+/// A packaged text on a sunken page that scrolls, filling a card below its title.
+Node document(std::string_view resource);
 
 /// Slowly turning rays of light, to put behind a prize.
 Node rays(float side, Color color = theme::kCoin);

@@ -1,4 +1,3 @@
-#include "engine/system/resources.hpp"
 #include "engine/ui/button.hpp"
 #include "screens/settings/contact_us.hpp"
 #include "screens/settings/privacy_panel_view.hpp"
@@ -44,15 +43,11 @@ Node linkLine(std::string_view name, std::string_view glyph, Color color, const 
 
 Node legalPage(const Caption& heading, std::string_view resource)
 {
-    const theme::Type type = theme::kNote.sized(36).left();
-    const Node text = paragraph("contextDesc", engine::resources::read(resource), type, 740);
-    const Node page = box("page", theme::kWell).fill(44, 110, 44, 60);
-    return popup<PrivacyPanelView>(1440,
-                                   {
-                                       page.holding({scrollList(1, theme::kGap, {text}).fill(0, 8, 0, 8)}),
-                                       title(heading, theme::kRibbon, 740),
-                                       closeButton("CloseView"),
-                                   });
+    return popup<PrivacyPanelView>(1440, {
+                                             document(resource),
+                                             title(heading, theme::kRibbon, 740),
+                                             closeButton("CloseView"),
+                                         });
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "engine/system/resources.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "game/shell/start_up/bg_gradient_mult.hpp"
@@ -82,9 +81,7 @@ Node privacyQuestion()
 
 Node legalPage(std::string_view name, const char* heading, std::string_view resource)
 {
-    const Node text = paragraph("text", resources::read(resource), theme::kBody.sized(36).left());
-    return Node(name, {scrollList(1, theme::kGap, {text}).fill(30, 110, 30, 60), title(word(heading))})
-        .fill();
+    return Node(name, {document(resource), title(word(heading), theme::kRibbon, 740)}).fill();
 }
 
 Node legalPages()
