@@ -13,6 +13,7 @@
 #include "net/socket_send.hpp"
 #include "screens/redeem/guide_view.hpp"
 #include "state/game_data.hpp"
+#include "state/local_data.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -132,6 +133,9 @@ void GamesController::showGuidePage(bool first) const
 void GamesController::nextLevel()
 {
     GameController::Instance->NextLevelButton();
+    // At once, and on the server too, whose copy may win at the next start: else a kill would take the level
+    // back.
+    LocalData::saveDataToServer();
 }
 
 void GamesController::continueGame()

@@ -20,7 +20,7 @@ Node arrival(std::string_view name, Color color)
 {
     constexpr int kSparkles = 8;
     constexpr float kSeconds = 0.6F;
-    const Node rig(name, {icon("flash", "glow", 260, color)});
+    const Node rig(name, {icon("flash", "glow", 260, color.withAlpha(0.6F))});
     Clip clip{"animation",
               {
                   {"", Channel::Alpha, {{kSeconds / 2, 1}, {kSeconds, 0}}},
@@ -48,8 +48,8 @@ Node balance(const std::string& name, std::string_view picture, std::string_view
     return counter(name, picture, numberName)
         .holding({
             arrival(name + "Bao", color).anchor(edge::kLeft).at(24, 0),
-            label("tips", "", side < 0 ? tipType.left() : tipType.right(), 160)
-                .at(side < 0 ? 254 : -274, 0)
+            label("tips", "", side < 0 ? tipType.left() : tipType.right(), 146)
+                .at(side < 0 ? 245 : -265, 0)
                 .hidden(),
         })
         .anchor(edge::kTop)

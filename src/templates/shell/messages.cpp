@@ -13,9 +13,11 @@ using namespace engine;
 
 Node toast()
 {
-    constexpr float kPadding = 36;
-    const Node bg = box("bg", theme::kInk.withAlpha(0.95F), 0, 0, 56).with<Layout>(1, 0, kPadding);
-    return Node("", {bg.holding({paragraph("msg", "", theme::kLight.plain())})}).with<Toast>();
+    // The white rim sets it off from a dimmed game.
+    constexpr float kRim = 5;
+    const Node plate = box("plate", theme::kInk, 0, 0, 52).with<Layout>(1, 0, 32);
+    const Node bg = box("bg", kWhite, 0, 0, 52 + kRim).with<Layout>(1, 0, kRim);
+    return Node("", {bg.holding({plate.holding({paragraph("msg", "", theme::kLight)})})}).with<Toast>();
 }
 
 Node tipBody()

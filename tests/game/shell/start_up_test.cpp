@@ -125,10 +125,10 @@ TEST_F(Messages, TheBusyOverlayCountsItsSecondsDown)
 TEST_F(Messages, AToastRisesAndGoesWithoutTakingATap)
 {
     start(kNoRewards);
-    Global::Toast("Hello", {0, 500});
+    Global::Toast("Hello", {100, 500});
     game().step(1.4);
     EXPECT_EQ(game().text("Toast/msg"), "Hello");
-    EXPECT_EQ(game().find("Toast/bg").worldPosition(), Vec3(0, 585, 0));
+    EXPECT_EQ(game().find("Toast/bg").worldPosition(), Vec3(100, 585, 0));
     // The toast lies across this button.
     EXPECT_NO_THROW(game().tap("gameObj/SettingPanel"));
     game().step(0.1);
