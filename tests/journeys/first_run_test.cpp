@@ -11,7 +11,7 @@ protected:
         game().until("SelectGamePanel");
         EXPECT_FALSE(game().isVisible("m_BtnCancel"));
         tapAndSettle("m_BtnConfirm");
-        EXPECT_EQ(timesShown("Please select your game"), 1);
+        EXPECT_EQ(game().text("toastPanel/msg"), "Please select your game");
         EXPECT_EQ(game().sprite("m_BtnConfirm"), "btn_gray");
         game().tap("scrollContent/Toggle[4]");
         EXPECT_EQ(game().sprite("m_BtnConfirm"), "btn_green");

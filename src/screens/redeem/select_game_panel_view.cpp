@@ -36,7 +36,7 @@ void SelectGamePanelView::onCreate()
 void SelectGamePanelView::pick(int game, Toggle& toggle, bool on)
 {
     toggle.interactable = !on;
-    txtHint->setActive(!m_isOne);
+    showHint(!m_isOne);
     if (!on)
         return;
     m_toggleGame = true;
@@ -52,7 +52,7 @@ void SelectGamePanelView::StartView(bool isOne, const std::string& context, cons
     type = context;
     for (const auto& toggle : m_ToggList)
         toggle->setOn(false);
-    txtHint->hide();
+    showHint(false);
     m_BtnCancel->setActive(!isOne);
     m_BtnConfirm->sprite = isOne ? btnOff : btnRed;
     if (!isOne)
@@ -68,8 +68,14 @@ void SelectGamePanelView::preselect()
         std::int64_t{pickedBefore ? m_gameID : GameData::getInfoToInt("gameType")} - kFirstGame;
     if (index >= 0 && std::cmp_less(index, m_ToggList.size()))
         m_ToggList[index]->setOn(true);
-    txtHint->setActive(pickedBefore);
+    showHint(pickedBefore);
     UtilsLog::log("游戏类型 : " + std::to_string(index));
+}
+
+void SelectGamePanelView::showHint(bool shown) const
+{
+    txtHint->setActive(shown);
+    part("prompt").setActive(!shown);
 }
 
 void SelectGamePanelView::showGames(const Value& gameList) const

@@ -27,6 +27,8 @@ protected:
 private:
     void pick(int game, engine::Toggle& toggle, bool on);
     void preselect();
+    /// The warning about changing the game takes the place of the prompt to choose one.
+    void showHint(bool shown) const;
     void showGames(const Value& gameList) const;
 
     std::vector<engine::Ref<engine::Toggle>> m_ToggList;

@@ -63,6 +63,7 @@ Node selectGamePanel()
         {
             title(word("SelectGame")),
             gameToggles().at(0, 140),
+            label("prompt", word("SelectGameTip"), theme::kNote.sized(42)).at(0, -282),
             label("txtHint", word("SelectDesc"), theme::kNote.colored(theme::kRed), theme::kContentWidth, 136)
                 .at(0, -282),
             buttons.at(0, -456),

@@ -67,7 +67,7 @@ Node offerCard()
         image("redeem", theme::kPrimary.picture)
             .size(250, 92)
             .holding({label("Text", word("Redeem"), theme::kBadge.sized(36).edged(theme::kPrimary.edge), 200)
-                          .at(0, kFaceLift)});
+                          .at(0, 4)});
     const Node face =
         giftCard(kOfferCardHeight, 74)
             .holding({
@@ -94,7 +94,7 @@ Node orderCard()
             label("deliverText", word("Deliver"), theme::kNote.left(), 360).at(0, 48),
             timer.at(325, 48),
             label("txtTime", "--:--:--", theme::kBody.sized(38), 190).at(349, 48),
-            detail("txtCoin", "", theme::kBody.sized(34), -38, 96),
+            detail("txtCoin", "", theme::kBody.sized(36), -36, 100),
             countedBar("bar", theme::kGold, videos).at(kDetailsX + 28, -128),
             detail("reviewText", word("Congratulations"), theme::kHeading.colored(theme::kPrimary.edge), 30)
                 .hidden(),

@@ -41,8 +41,8 @@ Node offersPage()
                 {
                     rays(460).at(place.x, place.y + 14),
                     target,
-                    bubble("tip", word("EnterOne"), true).at(place.x + 500, place.y + 40),
-                    hand("hand").at(place.x + 50, place.y - 20),
+                    bubble("tip", word("EnterOne"), true).at(place.x + 500, place.y + 70),
+                    hand("hand").at(place.x + 62, place.y - 4),
                 })
         .fill();
 }
@@ -53,8 +53,7 @@ Node playPage()
                                  rays(760).at(0, 20),
                                  floating(icon("mascot", "mascot", 400)).at(0, 20),
                                  bubble("tip", word("EnterFour")).size(820, 220).at(0, 400),
-                                 button("CloseLastView", theme::kPrimary, word("OK")).at(0, -380),
-                                 hand("hand").at(150, -400),
+                                 pulsing(button("CloseLastView", theme::kPrimary, word("OK"))).at(0, -380),
                              });
     return page.fill().hidden();
 }
