@@ -9,6 +9,7 @@
 #include "templates/ball/play.hpp"
 #include "templates/meta/meta.hpp"
 #include "templates/redeem/redeem.hpp"
+#include "templates/results/results.hpp"
 #include "templates/shell/shell.hpp"
 
 namespace tumblor::templates {
@@ -30,7 +31,8 @@ Node mainController()
 
 Node gameScreen()
 {
-    return Node("gameObj", {playWorld(), Node("Canvas", {playScreen()}).with<Canvas>(kPlayScreen)});
+    return Node("gameObj",
+                {playWorld(), Node("Canvas", {playScreen(), specialPanel()}).with<Canvas>(kPlayScreen)});
 }
 
 } // namespace
@@ -41,6 +43,7 @@ void buildScene()
     defineBallTemplates();
     defineRedeemTemplates();
     defineMetaTemplates();
+    defineResultTemplates();
 
     // The main controller comes first: it loads the player's state, which the others read when they are
     // created.

@@ -31,8 +31,14 @@ protected:
     static void configure(const char* json) { GameConfig::onlineConfig.update(parseJson(json)); }
 
     /// A payout table that pays exactly this, whatever the balance.
-    static Value paying(double amount) { return Value::array({{{"balance", 1e9}, {"pay", {amount, amount}}}}); }
-    static void drawDiamonds(double amount) { RedeemAward::GemPayNew = RedeemAward::GemPay2 = paying(amount); }
+    static Value paying(double amount)
+    {
+        return Value::array({{{"balance", 1e9}, {"pay", {amount, amount}}}});
+    }
+    static void drawDiamonds(double amount)
+    {
+        RedeemAward::GemPayNew = RedeemAward::GemPay2 = paying(amount);
+    }
 
     SdkStandIn& sdk() { return game().app().plugins().sdk; }
 

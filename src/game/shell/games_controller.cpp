@@ -7,6 +7,7 @@
 #include "foundation/utils_log.hpp"
 #include "game/ball/game_controller.hpp"
 #include "game/ball/h_game_manager.hpp"
+#include "game/results/special_panel.hpp"
 #include "game/shell/head_contrl.hpp"
 #include "game/shell/main_ctr.hpp"
 #include "game/shell/reply_error.hpp"
@@ -55,6 +56,7 @@ void GamesController::routeRoundEvents()
     });
     HGameManager::OnGameOverTime.add([](bool) { head().OpenGameOverTimePanel(); });
     HGameManager::OnGameOver.add([](bool) { head().OpenGameFailPanel(); });
+    HGameManager::OnGameSpecial.add([](bool) { SpecialPanel::instance->ShowPanel(); });
 }
 
 void GamesController::onStart()

@@ -27,7 +27,8 @@ protected:
     {
         std::string letters;
         for (int index = 0; index < 4; ++index)
-            for (const auto& [part, letter] : {std::pair{"OpenImage", 'f'}, {"adOpenBg", 'v'}, {"box_open", 'o'}})
+            for (const auto& [part, letter] :
+                 {std::pair{"OpenImage", 'f'}, {"adOpenBg", 'v'}, {"box_open", 'o'}})
                 if (game().isVisible(chest(index, part)))
                     letters += letter;
         return letters;
@@ -86,7 +87,8 @@ TEST_F(BonusChests, EachChestPaysWhatItShowsAndTheFourthEndsTheRound)
         int coins;
         const char* diamonds;
     };
-    const Row rows[] = {{0.3, 0.5, 1, "+0.5"}, {2.5, 2.5, 2, "+2"}, {1650.6, 0, 1651, "+1"}, {7, 63.7, 7, "+64"}};
+    const Row rows[] = {
+        {0.3, 0.5, 1, "+0.5"}, {2.5, 2.5, 2, "+2"}, {1650.6, 0, 1651, "+1"}, {7, 63.7, 7, "+64"}};
     configure(R"({"box_free_number": 4, "fly_number": 0})");
     winBonusLevel();
     int index = 0;

@@ -78,9 +78,14 @@ TEST_F(LevelWin, ThePointerLightsExactlyTheZoneThatItPays)
         std::string zone;
     };
     win();
-    for (const Row& row : std::vector<Row>{{400, "minRightImage"}, {0, "MaxImage"}, {110, "MaxImage"},
-                                           {111, "midRightImage"}, {280, "midRightImage"}, {-110, "MaxImage"},
-                                           {-281, "minLeftImage"}, {-280, "midLeftImage"}}) {
+    for (const Row& row : std::vector<Row>{{400, "minRightImage"},
+                                           {0, "MaxImage"},
+                                           {110, "MaxImage"},
+                                           {111, "midRightImage"},
+                                           {280, "midRightImage"},
+                                           {-110, "MaxImage"},
+                                           {-281, "minLeftImage"},
+                                           {-280, "midLeftImage"}}) {
         SuccessfulPanel::instance->bgColorChange(row.x);
         for (const std::string& zone : zones)
             EXPECT_EQ(game().sprite(zone).ends_with("_select"), zone == row.zone) << row.x << zone;
