@@ -11,7 +11,8 @@
 namespace tumblor::test {
 namespace {
 
-/// A new player's first eight levels, by taps and presses alone. The player keeps count of every amount shown.
+/// A new player's first eight levels, by taps and presses alone. The player keeps count of every amount
+/// shown.
 class EightLevels : public Rounds {
 protected:
     void SetUp() override {}
@@ -60,7 +61,8 @@ protected:
 
     std::string onServer()
     {
-        const Value state = parseJson(game().app().localServer()->preferences(OtherData::getUid())["LocalData"]);
+        const Value state =
+            parseJson(game().app().localServer()->preferences(OtherData::getUid())["LocalData"]);
         return describe(state["GameData"]["currentLevel"], state["RedeemAward"]["allCoin"],
                         state["RedeemAward"]["allDiamon"]);
     }

@@ -49,7 +49,7 @@ const Value kOrder = {{"type", 102}, {"amount", 80}, {"status", 1}, {"time1", 25
 
 // clang-format off
 const std::pair<const char*, void (*)(HeadContrl&)> kOpeners[] = {
-    {"game choice",  [](HeadContrl& head) { head.OpenUserSelectGame(true, "other", Global::GameCtr->gameList()); }},
+    {"game choice",  [](HeadContrl& head) { head.OpenUserSelectGame(true, "other", *Global::GameCtr->gameList); }},
     {"Player ID",    [](HeadContrl& head) { head.OpenUserInputView(0, "other"); }},
     {"offers",       [](HeadContrl& head) { head.openCashListPanel(); }},
     {"rules",        [](HeadContrl& head) { head.OpenCashRulePanel(); }},
@@ -158,7 +158,10 @@ FrameBench::Opening FrameBench::slowestOpening()
         frames.front() += building;
         if (const double longest = *std::max_element(frames.begin(), frames.end()); longest > slowest.seconds)
             slowest = {panel, longest};
-        if (getenv("V")) printf("%-14s build %.2f first %.2f longest %.2f median %.2f\n", panel, building*1e3, frames[0]*1e3, *std::max_element(frames.begin(), frames.end())*1e3, median(frames)*1e3);
+        if (getenv("V"))
+            printf("%-14s build %.2f first %.2f longest %.2f median %.2f\n", panel, building * 1e3,
+                   frames[0] * 1e3, *std::max_element(frames.begin(), frames.end()) * 1e3,
+                   median(frames) * 1e3);
         closePanels();
     }
     game_.step(4);
@@ -193,7 +196,8 @@ void FrameBench::playLevels(int count)
         game_.play();
         game_.step(2.5);
         const auto ways = {"btnNoShow", "SuccessfulPanel/btnVideo", "ContinueButton"};
-        const auto* way = std::find_if(ways.begin(), ways.end(), [this](auto* name) { return game_.isVisible(name); });
+        const auto* way =
+            std::find_if(ways.begin(), ways.end(), [this](auto* name) { return game_.isVisible(name); });
         game_.tap(way == ways.end() ? "a way to the next level" : *way);
         game_.step(3.5);
     }

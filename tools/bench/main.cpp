@@ -40,8 +40,8 @@ void printRatio(std::string_view what, double seconds, std::string_view referenc
                 double budget)
 {
     const double ratio = seconds / referenceSeconds;
-    fmt::print("{:<44}{:>9.3f} ms = {:5.2f} x {:<14}({:7.3f} ms)  budget {:>4} x  {}\n", what, seconds * 1000, ratio,
-               reference, referenceSeconds * 1000, budget, ratio <= budget ? "holds" : "MISSED");
+    fmt::print("{:<44}{:>9.3f} ms = {:5.2f} x {:<14}({:7.3f} ms)  budget {:>4} x  {}\n", what, seconds * 1000,
+               ratio, reference, referenceSeconds * 1000, budget, ratio <= budget ? "holds" : "MISSED");
 }
 
 void measure(const std::filesystem::path& scratch)
@@ -63,13 +63,14 @@ void measure(const std::filesystem::path& scratch)
     printRatio("a frame of play without drawing", undrawn.low, "empty frame", empty, 0.1);
     printRatio("that frame at level 1000", undrawn.high, "level 4", undrawn.low, 1.2);
     printRatio("slowest first opening: " + opening.panel, opening.seconds, "drawn frame", fire, 2);
-    printRatio("process start to first frame", game.secondsToFirstFrame, "bare window", bare.secondsToFirstFrame, 1.5);
+    printRatio("process start to first frame", game.secondsToFirstFrame, "bare window",
+               bare.secondsToFirstFrame, 1.5);
 
     constexpr double kMemoryBudget = 40;
     const double extra = memory - bare.residentMebibytes;
-    fmt::print("{:<44}{:>8.1f} MiB = {:5.1f} + {:<14}({:6.1f} MiB)  budget {} MiB  {}\n", "resident memory after ten levels",
-               memory, extra, "bare window", bare.residentMebibytes, kMemoryBudget,
-               extra <= kMemoryBudget ? "holds" : "MISSED");
+    fmt::print("{:<44}{:>8.1f} MiB = {:5.1f} + {:<14}({:6.1f} MiB)  budget {} MiB  {}\n",
+               "resident memory after ten levels", memory, extra, "bare window", bare.residentMebibytes,
+               kMemoryBudget, extra <= kMemoryBudget ? "holds" : "MISSED");
 }
 
 } // namespace

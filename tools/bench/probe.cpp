@@ -55,7 +55,8 @@ Report run(const std::filesystem::path& program, std::vector<std::string> argume
     Report report;
     std::FILE* output = fdopen(ends[0], "r");
     std::fgetc(output);
-    report.secondsToFirstFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    report.secondsToFirstFrame =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const bool reported = std::fscanf(output, "%lf", &report.residentMebibytes) == 1;
     std::fclose(output);
     if (failure != 0 || waitpid(child, nullptr, 0) < 0 || !reported)

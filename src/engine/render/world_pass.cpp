@@ -109,8 +109,8 @@ int WorldPass::drawSolids(const std::vector<MeshInstance>& instances)
     for (Batch* batch : used) {
         glBindVertexArray(batch->layout);
         upload(GL_ARRAY_BUFFER, batch->instanceBuffer, batch->instances, GL_STREAM_DRAW);
-        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch->mesh->indices.size()), GL_UNSIGNED_SHORT,
-                                nullptr, static_cast<GLsizei>(batch->instances.size()));
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch->mesh->indices.size()),
+                                GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(batch->instances.size()));
         batch->instances.clear();
     }
     return static_cast<int>(used.size());
@@ -121,8 +121,10 @@ void WorldPass::drawFringes()
     glBindVertexArray(fringeLayout_);
     const std::size_t indexCount = fringeCorners_.size() / 4 * 6;
     if (fringeIndices_.size() < indexCount) {
-        for (auto first = static_cast<GLuint>(fringeIndices_.size() / 6 * 4); first < fringeCorners_.size(); first += 4)
-            fringeIndices_.insert(fringeIndices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        for (auto first = static_cast<GLuint>(fringeIndices_.size() / 6 * 4); first < fringeCorners_.size();
+             first += 4)
+            fringeIndices_.insert(fringeIndices_.end(),
+                                  {first, first + 1, first + 2, first, first + 2, first + 3});
         upload(GL_ELEMENT_ARRAY_BUFFER, fringeIndexBuffer_, fringeIndices_, GL_STATIC_DRAW);
     }
     upload(GL_ARRAY_BUFFER, fringeBuffer_, fringeCorners_, GL_STREAM_DRAW);
