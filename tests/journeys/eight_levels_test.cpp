@@ -20,7 +20,7 @@ protected:
     void play()
     {
         start(R"({"device": {"langCode": "en"}})");
-        chooseAGame();
+        chooseAGameAndFollowTheGuides();
         for (int level = 0; level < 3; ++level) {
             win("SuccessfulPanel");
             claimMultiple("btnNoShow");
@@ -82,9 +82,10 @@ private:
         game().tap(button);
     }
 
-    void chooseAGame()
+    void chooseAGameAndFollowTheGuides()
     {
-        for (const char* button : {"scrollContent/Toggle", "m_BtnConfirm", "m_BtnSubmitLater"})
+        for (const char* button : {"scrollContent/Toggle", "m_BtnConfirm", "btnSubmitLaterClick",
+                                   "OpenTaskList", "guide/SmallCard", "backBtn", "CloseLastView"})
             tapWhenThere(button);
         game().step(0.3);
     }
@@ -187,6 +188,7 @@ TEST_F(EightLevels, EveryAmountShownIsCreditedOnceAndIsThereAfterARestartAndOnTh
         play();
         std::ofstream(notes.path() / "total") << expected();
     });
+    ASSERT_FALSE(HasFailure());
     std::string total;
     std::getline(std::ifstream(notes.path() / "total"), total);
 
