@@ -157,6 +157,7 @@ TEST_F(DebugPanel, AfterAWipeTheGameGoesOnAsAFreshInstall)
         tap("onBtnClose");
         tap("SettingPanel/CloseView");
         game().play(3);
+        awaitReplies();
     });
 
     openAs(true);

@@ -50,6 +50,7 @@ TEST_F(Settings, BothSwitchesAreStillOffAfterARestart)
         open();
         tap("sound");
         tap("vibration");
+        awaitReplies();
     });
 
     arrive();

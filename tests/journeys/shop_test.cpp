@@ -61,6 +61,7 @@ TEST_F(Shop, ABoughtAndAnEarnedSkinAreStillThereAfterARestart)
         select("lanqiu");
         EXPECT_TRUE(wears("lanqiu"));
         GameData::Level(0);
+        awaitReplies();
     });
 
     arrive();

@@ -15,9 +15,10 @@ protected:
         earlierRun([&] {
             start(R"({"sdk": {"rewardSwitch": false}})");
             GameData::setInfoToInt("gameType", 101);
-            LocalData::saveDataToLocal();
+            LocalData::saveDataToServer();
             CardManager::Instance().AddNumberOfCards(1010001, 3);
             CardManager::Instance().AddNumberOfCards(1010002, 150);
+            awaitReplies();
         });
         start().until("PlayScreen/SkinsPanel");
     }

@@ -1,5 +1,7 @@
 #include "support/journey.hpp"
 
+#include "net/net_work_ctrl.hpp"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,6 +39,11 @@ void Journey::earlierRun(const std::function<void()>& steps)
     int status = -1;
     waitpid(child, &status, 0);
     ASSERT_EQ(status, 0) << "the earlier run failed";
+}
+
+void Journey::awaitReplies()
+{
+    game().until([] { return NetWorkCtrl::Instance().unanswered() == 0; }, "the server's replies");
 }
 
 void Journey::TearDown()

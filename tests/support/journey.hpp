@@ -30,6 +30,10 @@ protected:
     /// not come back.
     void earlierRun(const std::function<void()>& steps);
 
+    /// Runs until the server has answered every request. An earlier run that ends sooner may leave an older
+    /// state on the server, which a player with an empty balance gets back at the next login.
+    void awaitReplies();
+
     /// Lets errors that hold this text pass.
     void expectError(std::string text) { expectedErrors_.push_back(std::move(text)); }
     const CapturedLog& log() const { return log_; }

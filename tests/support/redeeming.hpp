@@ -41,7 +41,7 @@ protected:
     /// Until every request is answered and every panel has come or gone.
     void settle()
     {
-        game().until([] { return NetWorkCtrl::Instance().unanswered() == 0; }, "the server's replies");
+        awaitReplies();
         game().step(0.3);
     }
 

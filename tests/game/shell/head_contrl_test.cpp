@@ -6,7 +6,6 @@
 #include "game/shell/games_controller.hpp"
 #include "game/shell/head_contrl.hpp"
 #include "game/shell/panel_manager.hpp"
-#include "net/net_work_ctrl.hpp"
 #include "platform/ad_data.hpp"
 #include "server/local_server.hpp"
 #include "state/game_data.hpp"
@@ -30,11 +29,6 @@ protected:
     {
         start(R"({"sdk": {"rewardSwitch": false}})");
         awaitReplies();
-    }
-
-    void awaitReplies()
-    {
-        game().until([] { return NetWorkCtrl::Instance().unanswered() == 0; }, "the replies");
     }
 
     void switchRewards(bool open)
