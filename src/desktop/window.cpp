@@ -1,6 +1,7 @@
 #include "desktop/window.hpp"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -41,6 +42,15 @@ void startVideo(Window::Kind kind)
         fail("there is no display to open a window on");
 }
 
+/// A software renderer takes and frees some megabytes in every frame. Handing them back to the system each
+/// time would cost as much as the drawing itself.
+void keepFreedMemory()
+{
+    constexpr int kMebibyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 8 * kMebibyte);
+    mallopt(M_MMAP_THRESHOLD, kMebibyte);
+}
+
 int openingHeight(Window::Kind kind)
 {
     SDL_Rect room;
@@ -54,6 +64,7 @@ int openingHeight(Window::Kind kind)
 
 Window::Window(Kind kind)
 {
+    keepFreedMemory();
     startVideo(kind);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -86,6 +86,7 @@ int WorldPass::draw(const std::vector<MeshInstance>& instances, const View& view
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     const int calls = drawSolids(instances);
+    glFlush(); // they can be filled in while the fringes are worked out
 
     fringeCorners_.clear();
     for (const MeshInstance& instance : instances)
@@ -119,14 +120,6 @@ int WorldPass::drawSolids(const std::vector<MeshInstance>& instances)
 void WorldPass::drawFringes()
 {
     glBindVertexArray(fringeLayout_);
-    const std::size_t indexCount = fringeCorners_.size() / 4 * 6;
-    if (fringeIndices_.size() < indexCount) {
-        for (auto first = static_cast<GLuint>(fringeIndices_.size() / 6 * 4); first < fringeCorners_.size();
-             first += 4)
-            fringeIndices_.insert(fringeIndices_.end(),
-                                  {first, first + 1, first + 2, first, first + 2, first + 3});
-        upload(GL_ELEMENT_ARRAY_BUFFER, fringeIndexBuffer_, fringeIndices_, GL_STATIC_DRAW);
-    }
     upload(GL_ARRAY_BUFFER, fringeBuffer_, fringeCorners_, GL_STREAM_DRAW);
 
     // The corners are already in the world, and tinted.
@@ -137,7 +130,7 @@ void WorldPass::drawFringes()
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, nullptr);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(fringeCorners_.size()));
     glDepthMask(GL_TRUE);
 }
 

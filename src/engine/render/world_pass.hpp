@@ -41,9 +41,7 @@ private:
     std::map<const Mesh*, Batch> batches_;
     gl::VertexArray fringeLayout_;
     gl::Buffer fringeBuffer_;
-    gl::Buffer fringeIndexBuffer_;
     std::vector<MeshVertex> fringeCorners_;
-    std::vector<GLuint> fringeIndices_;
 };
 
 } // namespace engine

@@ -7,6 +7,9 @@ namespace {
 
 /// The share of the way to the eye by which a fringe is moved, to stay clear of the surface that it overlaps.
 constexpr float kLift = 0.0015F;
+/// A fringe is one triangle, which costs half as much as a strip. Its tip lies this many widths out, far past
+/// where it has faded to nothing, so that the part that shows is nearly a strip.
+constexpr float kReach = 5;
 
 } // namespace
 
@@ -33,13 +36,11 @@ void addFringes(const MeshInstance& instance, const View& view, float width, std
         const Mesh::EdgeSide& side = oneShows ? edge.one : edge.other;
         const MeshVertex from = placed(side.from);
         const MeshVertex to = placed(side.to);
-        const Vec3 out =
-            glm::normalize(glm::cross(to.position - from.position, view.towardsEye(from.position))) * width;
-        const auto faded = [&](const MeshVertex& vertex) {
-            return MeshVertex{vertex.position + out * view.unitAt(vertex.position), vertex.normal,
-                              vertex.color.withAlpha(0)};
-        };
-        corners.insert(corners.end(), {from, faded(from), faded(to), to});
+        const Vec3 middle = (from.position + to.position) / 2.0F;
+        const Vec3 out = glm::normalize(glm::cross(to.position - from.position, view.towardsEye(middle)));
+        const MeshVertex tip{middle + out * (kReach * width * view.unitAt(middle)), from.normal + to.normal,
+                             mix(from.color, to.color, 0.5F).withAlpha(1 - kReach)};
+        corners.insert(corners.end(), {from, tip, to});
     }
 }
 
