@@ -1,6 +1,5 @@
 #include "game/shell/start_up/bg_gradient_mult.hpp"
 
-#include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/input.hpp"
 
@@ -9,6 +8,13 @@
 namespace tumblor {
 
 using namespace engine;
+
+namespace {
+
+/// Stretched smoothly over the screen, it looks the same as a texture of full size, which would take 16 MiB.
+const Vec2 kTextureSize(180, 320);
+
+} // namespace
 
 void BgGradientMult::onCreate()
 {
@@ -33,15 +39,15 @@ void BgGradientMult::onDisable()
 
 void BgGradientMult::SetGradientColor()
 {
-    Bitmap texture(static_cast<int>(kScreenSize.x), static_cast<int>(kScreenSize.y));
+    Bitmap texture(static_cast<int>(kTextureSize.x), static_cast<int>(kTextureSize.y));
     for (int y = 0; y < texture.height; ++y) {
-        const float up = static_cast<float>(y) / kScreenSize.y;
+        const float up = static_cast<float>(y) / kTextureSize.y;
         const auto fillRow = [&](const Color& color) {
             std::fill_n(&texture.at(0, y), texture.width, toPixel(color));
         };
         const auto blendRow = [&](float start, float span) {
             for (int x = 0; x < texture.width; ++x)
-                texture.set(x, y, GetColorByCurve(start + span * static_cast<float>(x) / kScreenSize.x));
+                texture.set(x, y, GetColorByCurve(start + span * static_cast<float>(x) / kTextureSize.x));
         };
 
         if (gradientType == GradientType::Vertical)
