@@ -48,6 +48,22 @@ void applyDocument(const Value& saved)
     });
 }
 
+/// Whether the server's copy is from before the last level won: the link may have been down, or the process
+/// killed before the mirror got through.
+bool isOlder(const Value& document)
+{
+    if (!has(document, GameData::Instance.getTag()))
+        return false;
+    const Value record = Utils::getDictionaryFromObj(field(document, GameData::Instance.getTag()));
+    if (!has(record, "currentLevel"))
+        return false;
+    // A local level that cannot be read is no reason to turn the copy down.
+    const int level = toInt(field(record, "currentLevel"));
+    bool older = false;
+    attempt("the local level", [&] { older = level < GameData::getInfoToInt("currentLevel"); });
+    return older;
+}
+
 } // namespace
 
 LocalData LocalData::Instance;
@@ -81,8 +97,13 @@ void LocalData::loadDataFromServer(const Value& preferences)
     if (!toText(preferences).empty()) {
         attempt("the account's preferences", [&] {
             const Value map = Utils::getDictionaryFromObj(preferences);
-            if (has(map, kDocumentKey))
-                applyDocument(field(map, kDocumentKey));
+            if (!has(map, kDocumentKey))
+                return;
+            const Value copy = Utils::getDictionaryFromObj(field(map, kDocumentKey));
+            if (isOlder(copy))
+                UtilsLog::log("The server's copy is at a lower level than the local one and is not applied");
+            else
+                applyDocument(copy);
         });
     }
     saveDataToLocal();

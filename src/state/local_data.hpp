@@ -24,6 +24,7 @@ public:
     static void loadDataFromLocal();
 
     /// Applies the server's copy, unless both balances are above zero, and saves the result locally.
+    /// A copy at a lower level than the player's is an older one, and is left alone.
     static void loadDataFromServer(const Value& preferences);
 
     static void saveDataToLocal();

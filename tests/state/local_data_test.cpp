@@ -108,6 +108,27 @@ TEST(StateDocument, TheServersCopyNeverOverwritesABalance)
     }
 }
 
+TEST(StateDocument, TheServersCopyNeverTakesALevelBack)
+{
+    const struct {
+        Value local, onServer;
+        bool applied;
+    } cases[] = {{9, 8, false}, {9, "8", false}, {9, "eight", false},
+                 {9, 9, true},  {9, 10, true},   {"nine", 8, true}};
+
+    LocalData::init();
+    for (const auto& [local, onServer, applied] : cases) {
+        SCOPED_TRACE(toJson(local) + " against " + toJson(onServer));
+        LocalSave::clear();
+        LocalData::restoreDefaults();
+        GameData::Info["currentLevel"] = local;
+        const Value copy = {{"OtherData", {{"isRating", 1}}}, {"GameData", {{"currentLevel", onServer}}}};
+        LocalData::loadDataFromServer({{"LocalData", toJson(copy)}});
+        EXPECT_EQ(savedState()["GameData"]["currentLevel"], applied ? onServer : local);
+        EXPECT_EQ(savedState()["OtherData"]["isRating"], applied ? 1 : 0);
+    }
+}
+
 TEST(StateDocument, ANewAccountsEmptyAnswersAreSkippedAndABrokenCopyIsLogged)
 {
     const test::CapturedLog log;
