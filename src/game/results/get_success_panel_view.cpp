@@ -3,6 +3,8 @@
 #include "engine/ui/text.hpp"
 #include "foundation/global.hpp"
 #include "foundation/numbers.hpp"
+#include "game/shell/fly_in/dia_item.hpp"
+#include "game/shell/fly_in/in_flight.hpp"
 #include "game/shell/head_contrl.hpp"
 
 namespace tumblor {
@@ -20,6 +22,7 @@ void GetSuccessPanelView::onCreate()
 
 void GetSuccessPanelView::showGetSuccessPanel(double num)
 {
+    InFlight::claim(DiaItem::kDiamond, num);
     DiamondNumText->setText(generalText(num));
     schedule(kShowMillis, [this, num] {
         CloseView();

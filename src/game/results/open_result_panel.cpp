@@ -9,14 +9,15 @@
 #include "foundation/numbers.hpp"
 #include "foundation/utils_log.hpp"
 #include "game/results/bouns_panel.hpp"
+#include "game/shell/fly_in/dia_item.hpp"
+#include "game/shell/fly_in/in_flight.hpp"
 #include "game/shell/games_controller.hpp"
 #include "game/shell/head_contrl.hpp"
 #include "game/shell/sound_contrl.hpp"
 #include "platform/andrio.hpp"
+#include "screens/outside_game.hpp"
 #include "state/card_manager.hpp"
 #include "state/game_config.hpp"
-#include "state/game_data.hpp"
-#include "state/local_data.hpp"
 #include "state/redeem_award.hpp"
 
 #include <fmt/core.h>
@@ -27,8 +28,6 @@ namespace {
 using namespace engine;
 
 constexpr float kOpeningSeconds = 1.2F;
-constexpr int kFirstGame = 101;
-constexpr int kDefaultGame = 102;
 
 // A chest is never empty.
 
@@ -118,11 +117,7 @@ bool OpenResultPanel::grantSkinPieces()
 
 const CardInfo* OpenResultPanel::SpawnSkin()
 {
-    if (GameData::getInfoToInt("gameType") < kFirstGame) {
-        GameData::setInfoToInt("gameType", kDefaultGame);
-        LocalData::saveDataToServer();
-    }
-    const auto skins = CardManager::Instance().GetSpritesOfNumber(GameData::getInfoToInt("gameType"));
+    const auto skins = CardManager::Instance().GetSpritesOfNumber(chosenGame());
 
     float total = 0;
     for (const CardInfo* skin : skins)
@@ -146,12 +141,14 @@ void OpenResultPanel::OnClick_Claim()
         GamesController::Instance->nextLevel();
     }
 
-    // The last item of a flight credits the amount, so there has to be one.
-    const int items = std::max(1, GameConfig::fly_number());
-    if (diamond > 0)
-        Global::HeadCtr->createPPDia(items, diamond, entry);
-    if (coin > 0)
-        Global::HeadCtr->createDia(items, coin, entry);
+    if (diamond > 0) {
+        InFlight::claim(DiaItem::kDiamond, diamond);
+        Global::HeadCtr->createPPDia(GameConfig::fly_number(), diamond, entry);
+    }
+    if (coin > 0) {
+        InFlight::claim(DiaItem::kCoin, coin);
+        Global::HeadCtr->createDia(GameConfig::fly_number(), coin, entry);
+    }
 }
 
 } // namespace tumblor

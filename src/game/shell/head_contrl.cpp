@@ -190,7 +190,6 @@ void HeadContrl::launch(int num, int type, double Dia, const std::string& from, 
         item.initData(Vec3(0), type, 0);
         item.diaOut(i == num - 1, Dia, from, callback);
     }
-    InFlight::takeOff(type, Dia);
 }
 
 void HeadContrl::tryOpenRatingPanel()

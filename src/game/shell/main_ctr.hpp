@@ -14,6 +14,9 @@ class MainCtr : public engine::Component, public Listener {
 public:
     using Callback = std::function<void()>;
 
+    /// The panel that shows a tip with a title.
+    static constexpr const char* mTitleTips = "TitleTipsNode";
+
     /// `colors` is a text such as "#FFFFFF".
     void addToast(const std::string& str, const std::string& colors, engine::Vec2 pos);
     void showTips(const std::string& msg);

@@ -1,4 +1,5 @@
 #include "foundation/global.hpp"
+#include "game/shell/main_ctr.hpp"
 #include "game/shell/openers.hpp"
 #include "game/shell/tips.hpp"
 #include "screens/debug/gm_node.hpp"
@@ -11,7 +12,7 @@ using namespace openers;
 
 void HeadContrl::openTipsPanel(const std::string& title, const std::string& msg)
 {
-    open(kSilent, "TitleTipsNode", kPopUp, panelNode, setup(&Tips::setTip, title, msg));
+    open(kSilent, MainCtr::mTitleTips, kPopUp, panelNode, setup(&Tips::setTip, title, msg));
 }
 
 void HeadContrl::openSkinsListPanel()

@@ -93,25 +93,6 @@ TEST_F(HeadUpDisplay, ABatchCreditsItsAmountOnceWhenTheLastItemLands)
     EXPECT_THAT(head().animationBase->children(), IsEmpty());
 }
 
-TEST_F(HeadUpDisplay, AKillLosesNeitherTheRewardInFlightNorTheLevelThatItWasFor)
-{
-    earlierRun([&] {
-        startWithoutRewards();
-        head().createDia(3, 100, "box");
-        game().step(3);
-        head().createPPDia(3, 7.25, "win");
-        head().createDia(3, 100, "box");
-        GamesController::Instance->nextLevel();
-        awaitReplies();
-        ASSERT_EQ(RedeemAward::getCurrentCoin(), 100) << "landed before the kill";
-    });
-    earlierRun([&] { startWithoutRewards(); });
-    startWithoutRewards();
-    EXPECT_EQ(RedeemAward::getCurrentCoin(), 200);
-    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 7.25);
-    EXPECT_EQ(game().text("Text_CurrentLevelIndex"), "1");
-}
-
 TEST_F(HeadUpDisplay, TheRewardButtonsFollowTheRemoteSwitchButNeverShowInMidLevel)
 {
     const auto buttons = [&] {

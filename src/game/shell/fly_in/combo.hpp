@@ -14,6 +14,10 @@ public:
     float Speed = BezierMove::kSeconds; ///< the flight's length in seconds
     bool startFlag = false;             ///< a flight is under way
 
+    // For the owner's use: the flight reads neither.
+    std::vector<engine::Vec3> posArry;
+    engine::Ref<engine::Object> Targte;
+
 protected:
     void onCreate() override { _bezierMove = object().require<BezierMove>(); }
 

@@ -24,7 +24,7 @@ void saveNote()
 
 } // namespace
 
-void takeOff(int type, double amount)
+void claim(int type, double amount)
 {
     rewards.emplace_back(type, amount);
     saveNote();

@@ -1,10 +1,12 @@
 #pragma once
 
-/// Keeps a saved note of the rewards that are on their way to a counter. They are credited only when they
-/// land, so without it, closing the app in those two seconds would lose them. `type` is that of a DiaItem.
+/// Keeps a saved note of the rewards that the player has claimed. They are credited only when they land on
+/// their counter, so without it, closing the app in those seconds would lose them. `type` is that of a
+/// DiaItem.
 namespace tumblor::InFlight {
 
-void takeOff(int type, double amount);
+/// Puts the amount on the note. Its flight has to follow.
+void claim(int type, double amount);
 
 /// Credits the amount, and takes it off the note.
 void land(int type, double amount);
