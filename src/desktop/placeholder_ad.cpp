@@ -62,7 +62,8 @@ bool PlaceholderAd::open(Kind kind, OnClose onClose)
     static Ref<Object> showing;
     if (showing)
         return false;
-    const Node sheet = templates::shade(kind == Kind::Video ? videoCard() : interstitialCard());
+    const Node sheet =
+        templates::shade(kind == Kind::Video ? videoCard() : interstitialCard(), theme::kNight);
     showing = scene::add(Node("PlaceholderAd", {sheet})
                              .with<Canvas>(kAboveEverything)
                              .with<PlaceholderAd>(kind, std::move(onClose)));

@@ -9,6 +9,7 @@
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/text.hpp"
 #include "foundation/language/sub_word.hpp"
+#include "game/shell/sound_contrl.hpp"
 
 namespace tumblor::templates {
 namespace {
@@ -138,6 +139,12 @@ Node closeButton(std::string_view name)
 Node quietButton(std::string_view name, const Caption& caption, const theme::Type& type, float width)
 {
     return Node(name, {label("Text", caption, type, width)}).size(width, 100).with<Button>();
+}
+
+Node clicking(const Node& button)
+{
+    return button.adjust<Button>(
+        [](Button& tapped) { tapped.onTap.add([] { SoundContrl::playEffect("putup"); }); });
 }
 
 Node bar(std::string_view name, std::string_view fillName, Color color, float width, float height)

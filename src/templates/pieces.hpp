@@ -58,6 +58,8 @@ Node closeButton(std::string_view name);
 /// Only the label "Text", for the choice that should not stand out.
 Node quietButton(std::string_view name, const Caption& caption, const theme::Type& type,
                  float width = theme::kButtonWidth);
+/// Gives a button its click, where what it does makes no sound of its own.
+Node clicking(const Node& button);
 
 /// A groove `name` holding the filled image `fillName`, which starts empty.
 Node bar(std::string_view name, std::string_view fillName, Color color, float width, float height = 52);

@@ -11,8 +11,8 @@ namespace {
 using namespace engine;
 
 constexpr Color kTile = Color::rgb(0xFFF1C9);
-/// Nearly opaque, so that the other chests do not show through the prizes.
-constexpr Color kVault = Color::rgb(0x2A1B66, 0.97F);
+/// Opaque, so that the other chests do not show through the prizes.
+constexpr Color kVault = Color::rgb(0x2A1B66);
 
 Node multipleTag()
 {
@@ -112,11 +112,9 @@ Node specialPanel()
     const Clip intro{
         "ShowBounsPanel",
         {
-            {"main",
-             Channel::X,
-             {{0, -1100}, {0.45F, 0, Ease::OutBack}, {2.2F, 0}, {2.6F, 1100, Ease::InBack}}},
+            {"main", Channel::X, {{0, -1100}, {0.45F, 0, Ease::OutBack}, {2.6F, 0}, {3, 1100, Ease::InBack}}},
             {"main/chest", Channel::Scale, {{0.3F, 0}, {0.65F, 1, Ease::OutBack}}},
-            {"main/chest", Channel::Angle, {{1.3F, 0}, {1.4F, 10}, {1.52F, -10}, {1.64F, 6}, {1.75F, 0}}},
+            {"main/chest", Channel::Angle, {{1.5F, 0}, {1.6F, 10}, {1.72F, -10}, {1.84F, 6}, {1.95F, 0}}},
         }};
     const Node banner = Node("main", {
                                          rays(560).at(0, 170),
@@ -124,7 +122,8 @@ Node specialPanel()
                                          sparkles(560, 240).at(0, 190),
                                          title(word("Bonus"), theme::kGoldRibbon, 760),
                                      });
-    return Node("SpecialPanel", {banner.at(0, 380)})
+    // Low on the screen, clear of the menu, of the ball and of the last level's reward.
+    return Node("SpecialPanel", {banner.at(0, -600)})
         .fill()
         .hidden()
         .with<ClipPlayer>(intro)
@@ -137,7 +136,8 @@ Node bounsPanel()
         card("card", theme::kCardWidth, 1190).at(0, 55).holding({title(word("Surprise"))}),
         label("text", "", theme::kBody.sized(46)).at(0, 495),
         grid("Bouns", 2).at(0, -24).holding({chest(), chest(), chest(), chest()}),
-        fadingIn(button("ContinueButton", theme::kSpecial, word("Continue"), "", 480, 130)).at(0, -730),
+        fadingIn(clicking(button("ContinueButton", theme::kSpecial, word("Continue"), "", 480, 130)))
+            .at(0, -730),
     });
 }
 
@@ -161,7 +161,7 @@ Node openResultPanel()
                             .at(0, -220)
                             .holding({poppingIn(card("cardBg", kPrizeCard.x, kPrizeCard.y), 0.2F).at(325, 0),
                                       skin.at(325, 56)}),
-                        fadingIn(button("btnClaim", theme::kPrimary, word("Claim"))).at(0, -550),
+                        fadingIn(clicking(button("btnClaim", theme::kPrimary, word("Claim")))).at(0, -550),
                     });
     return shade(main.fill(), kVault).with<OpenResultPanel>();
 }

@@ -62,7 +62,7 @@ Node gameFailPanel()
                   floating(image("mascot", "mascot_sad")).at(0, 330),
                   scoreBlock().at(0, 120),
                   bestScoreBlock().at(0, -230),
-                  button("btnAgain", theme::kPrimary, word("TarAgain"), "glyph_retry").at(0, -440),
+                  clicking(button("btnAgain", theme::kPrimary, word("TarAgain"), "glyph_retry")).at(0, -440),
               });
 }
 

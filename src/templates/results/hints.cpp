@@ -26,7 +26,7 @@ Node hintPanel()
         {
             litBulb().at(0, 230),
             title(word("Hint"), theme::kRibbon, 640),
-            closeButton("CloseView"),
+            clicking(closeButton("CloseView")),
             label("text", word("WatchAdDesc"), theme::kBody).at(0, -40),
             row("prices", {priceButton("userDiamond", theme::kSpecial, "head_diamond", "DiamondNumText"),
                            priceButton("userCoin", theme::kSecondary, "head_coin", "CoinNumText")})

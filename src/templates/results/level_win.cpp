@@ -77,11 +77,12 @@ Node successfulPanel()
 {
     return popup<SuccessfulPanel>(
                {
-                   rays(760).at(0, 340),
-                   floating(icon("trophy", "trophy", 380)).at(0, 340),
-                   sparkles(560, 360).at(0, 340),
-                   title("", theme::kGoldRibbon).at(0, -310),
-                   progressBar().at(-40, 40),
+                   rays(700).at(0, 310),
+                   floating(icon("trophy", "trophy", 380)).at(0, 310),
+                   sparkles(560, 340).at(0, 310),
+                   // Right over the score, which would otherwise peep out beside it.
+                   title("", theme::kGoldRibbon).at(0, -368),
+                   progressBar().at(-40, 25),
                    multiplierZones().at(0, -140),
                    image("PointerImage", "pointer_back")
                        .at(0, -253)
@@ -101,7 +102,8 @@ Node getSuccessPanel()
                  rays(460).at(0, 20),
                  image("diamonds", "diamond_pile").at(0, 30),
                  sparkles(560, 260).at(0, 40),
-                 label("DiamondNumText", "", theme::kHero.edged(Color::rgb(0xC0268F))).at(0, -185),
+                 label("DiamondNumText", "", theme::kHero.colored(theme::kPink).edged(Color::rgb(0x8E1268)))
+                     .at(0, -185),
                  title(word("Congratulationes")),
              });
 }

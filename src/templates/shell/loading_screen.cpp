@@ -32,30 +32,26 @@ Node progress()
     });
 }
 
-Node links(const theme::Type& type)
+Node links(const theme::Type& type, float linkWidth)
 {
-    constexpr float kLinkWidth = 290;
     return row("links",
                {
-                   quietButton("openTerms", word("TermsOfUse"), type, kLinkWidth),
-                   label("and", "&", type, 40),
-                   quietButton("openPrivacy", word("PrivacyPolicy"), type, kLinkWidth),
+                   clicking(quietButton("openTerms", word("TermsOfUse"), type.right(), linkWidth)),
+                   label("and", "&", type, 60),
+                   clicking(quietButton("openPrivacy", word("PrivacyPolicy"), type.left(), linkWidth)),
                },
                0);
 }
 
 Node consent()
 {
-    const theme::Type type = theme::kLight.sized(38);
     const Node tickBox =
         Node("clickCheckBox", {icon("box", "checkbox", 60), icon("checkBoxSelected", "check", 60)});
-    return row("consent",
-               {
-                   tickBox.size(100, 100).with<Button>(),
-                   label("agree", "I accept", type, 160),
-                   links(type.colored(theme::kCoin)),
-               },
-               0);
+    return pill("consent", theme::kNight.withAlpha(0.3F), 800, 100)
+        .holding({
+            clicking(tickBox.size(100, 100).with<Button>()).anchor(edge::kLeft).at(50, 0),
+            links(theme::kLight.sized(38), 310).at(40, 0),
+        });
 }
 
 Node privacyQuestion()
@@ -63,19 +59,16 @@ Node privacyQuestion()
     constexpr float kAnswerWidth = 370;
     const Node answers =
         row("answers", {
-                           button("disagreePrivate", theme::kIdle, word("No"), "", kAnswerWidth),
-                           button("agreePrivate", theme::kPrimary, word("Yes"), "", kAnswerWidth),
+                           clicking(button("disagreePrivate", theme::kIdle, word("No"), "", kAnswerWidth)),
+                           clicking(button("agreePrivate", theme::kPrimary, word("Yes"), "", kAnswerWidth)),
                        });
-    const Node question =
-        card("main", theme::kCardWidth, 620)
-            .holding({
-                title(word("PrivacyPolicy")),
-                label("question", "Do you accept our terms and the way we handle your data?",
-                      theme::kBody.sized(46), theme::kContentWidth, 140)
-                    .at(0, 120),
-                links(theme::kBody.colored(theme::kBlue)).at(0, -10),
-                answers.anchor(edge::kBottom).at(0, 140),
-            });
+    const Node question = card("main", theme::kCardWidth, 620)
+                              .holding({
+                                  title(word("Confirm")),
+                                  icon("tick", "check", 150).at(0, 135),
+                                  links(theme::kBody.colored(theme::kBlue).sized(46), 360).at(0, -5),
+                                  answers.anchor(edge::kBottom).at(0, 140),
+                              });
     return shade(question).named("privatePanel").hidden();
 }
 
@@ -90,7 +83,7 @@ Node legalPages()
                            .holding({
                                legalPage("privateNode", "PrivacyPolicy", "Data/Privacy"),
                                legalPage("termsNode", "TermsOfUse", "Data/Terms"),
-                               closeButton("closePrivacyTerms"),
+                               clicking(closeButton("closePrivacyTerms")),
                            });
     return shade(pages).named("privateTermsNode").hidden();
 }

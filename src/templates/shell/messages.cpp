@@ -23,7 +23,7 @@ Node toast()
 Node tipBody()
 {
     const Node message = label("msgLabel", "", theme::kBody.sized(46), theme::kContentWidth, 260);
-    return column("body", {message, button("closePage", theme::kPrimary, word("OK"))});
+    return column("body", {message, clicking(button("closePage", theme::kPrimary, word("OK")))});
 }
 
 Node plainTip()
