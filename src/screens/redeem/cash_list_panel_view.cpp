@@ -6,7 +6,6 @@
 #include "engine/ui/image.hpp"
 #include "foundation/events/event_id.hpp"
 #include "foundation/global.hpp"
-#include "foundation/language/word.hpp"
 #include "foundation/time_count.hpp"
 #include "foundation/utils_log.hpp"
 #include "game/shell/games_controller.hpp"
@@ -14,6 +13,7 @@
 #include "game/shell/panel_manager.hpp"
 #include "game/shell/reply_error.hpp"
 #include "platform/andrio.hpp"
+#include "screens/progress.hpp"
 #include "screens/redeem/icon_scroll_view.hpp"
 #include "screens/redeem/input_id_panel_view.hpp"
 #include "screens/redeem/offers.hpp"
@@ -51,6 +51,8 @@ void CashListPanelView::setData()
 {
     guide->setActive(GameData::getInfoToBool("isGuide"));
     showBalances(*this);
+    // The newest order stands at the top.
+    content_->position.y = 0;
     // The header does not wait for the server, which may never answer.
     showGamePictures();
     StartData(kHeaderOnly);
@@ -61,6 +63,7 @@ void CashListPanelView::setData()
 
 void CashListPanelView::S2C_202202_duihuan_list(const Value& reply)
 {
+    part("waiting").hide();
     if (toastError(reply) || !has(reply, "data"))
         return;
     const Value& data = field(reply, "data");
@@ -124,7 +127,7 @@ void CashListPanelView::tapOffer(const Value& offer)
     else if (toInt(field(offer, "cost")) <= offers::balanceIn(toText(field(offer, "currency"))))
         Ref(Global::HeadCtr)->OpenRedeemView(offer);
     else
-        Global::Toast(Word::view("NotEnough"), {0, 500});
+        toastNotEnough();
 }
 
 void CashListPanelView::backBtnClick()

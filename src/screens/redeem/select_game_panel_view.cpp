@@ -5,12 +5,13 @@
 #include "foundation/utils_log.hpp"
 #include "game/shell/head_contrl.hpp"
 #include "screens/outside_game.hpp"
+#include "screens/progress.hpp"
 #include "screens/redeem/cash_list_panel_view.hpp"
 #include "screens/redeem/input_id_panel_view.hpp"
 #include "screens/skins/skin_panel.hpp"
 #include "state/game_data.hpp"
 
-#include <utility>
+#include <algorithm>
 
 namespace tumblor {
 
@@ -25,22 +26,20 @@ void SelectGamePanelView::onCreate()
     onTap(*this, "m_BtnConfirm", &SelectGamePanelView::ConfimBtnClick);
     onTap(*this, "m_BtnCancel", &SelectGamePanelView::CancelBtnClick);
 
-    int game = kFirstGame;
     for (Toggle* toggle : part("scrollContent").getAll<Toggle>()) {
-        toggle->onChange.add([this, game, toggle](bool on) { pick(game, *toggle, on); });
+        toggle->onChange.add([this, place = m_ToggList.size()](bool on) { pick(place, on); });
         m_ToggList.emplace_back(toggle);
-        ++game;
     }
 }
 
-void SelectGamePanelView::pick(int game, Toggle& toggle, bool on)
+void SelectGamePanelView::pick(std::size_t place, bool on)
 {
-    toggle.interactable = !on;
+    m_ToggList[place]->interactable = !on;
     showHint(!m_isOne);
     if (!on)
         return;
     m_toggleGame = true;
-    m_gameID = game;
+    m_gameID = games_.at(place);
     if (m_isOne)
         m_BtnConfirm->sprite = btnImg;
 }
@@ -55,18 +54,18 @@ void SelectGamePanelView::StartView(bool isOne, const std::string& context, cons
     showHint(false);
     m_BtnCancel->setActive(!isOne);
     m_BtnConfirm->sprite = isOne ? btnOff : btnRed;
+    showGames(gameList);
     if (!isOne)
         preselect();
-    showGames(gameList);
 }
 
 void SelectGamePanelView::preselect()
 {
     UtilsLog::log("游戏类型 : " + std::to_string(m_gameID));
     const bool pickedBefore = m_gameID != 0;
-    const std::int64_t index =
-        std::int64_t{pickedBefore ? m_gameID : GameData::getInfoToInt("gameType")} - kFirstGame;
-    if (index >= 0 && std::cmp_less(index, m_ToggList.size()))
+    const int game = pickedBefore ? m_gameID : GameData::getInfoToInt("gameType");
+    const auto index = std::ranges::find(games_, game) - games_.begin();
+    if (index < std::ssize(games_))
         m_ToggList[index]->setOn(true);
     showHint(pickedBefore);
     UtilsLog::log("游戏类型 : " + std::to_string(index));
@@ -78,25 +77,28 @@ void SelectGamePanelView::showHint(bool shown) const
     part("prompt").setActive(!shown);
 }
 
-void SelectGamePanelView::showGames(const Value& gameList) const
+void SelectGamePanelView::showGames(const Value& gameList)
 {
     // An empty list counts as none: the first choice cannot be left without a game.
-    for (std::size_t place = 0; place < m_ToggList.size(); ++place) {
-        const Toggle& toggle = *m_ToggList[place];
+    games_.clear();
+    for (const auto& toggle : m_ToggList) {
+        const std::size_t place = games_.size();
+        const int usual = kFirstGame + static_cast<int>(place);
         const bool listed = place < gameList.size();
-        toggle.setActive(listed || gameList.empty());
-        if (listed) {
-            const std::string game = toText(gameList.at(place));
-            toggle.part<Image>("Background").setSprite("Image/icon_" + game);
-            toggle.part<Text>("Label").setText(std::string(getGameName(game)));
-        }
+        const std::string id = listed ? toText(gameList.at(place)) : std::to_string(usual);
+        const std::string_view name = getGameName(id);
+        // Whatever the order of the list, the player gets the game whose name was tapped.
+        games_.push_back(name.empty() ? usual : std::stoi(id));
+        toggle->setActive(listed || gameList.empty());
+        toggle->part<Image>("Background").setSprite("Image/icon_" + id);
+        toggle->part<Text>("Label").setText(std::string(name));
     }
 }
 
 void SelectGamePanelView::ConfimBtnClick()
 {
     if (!m_toggleGame) {
-        Global::Toast(Word::view("SelectGameTip"), {0, 500});
+        Global::Toast(Word::view("SelectGameTip"), kHighToast);
         return;
     }
     chooseGame(m_gameID);

@@ -25,13 +25,14 @@ protected:
     void onCreate() override;
 
 private:
-    void pick(int game, engine::Toggle& toggle, bool on);
+    void pick(std::size_t place, bool on);
     void preselect();
     /// The warning about changing the game takes the place of the prompt to choose one.
     void showHint(bool shown) const;
-    void showGames(const Value& gameList) const;
+    void showGames(const Value& gameList);
 
     std::vector<engine::Ref<engine::Toggle>> m_ToggList;
+    std::vector<int> games_; ///< What each toggle stands for.
     engine::Ref<engine::Image> m_BtnConfirm;
     engine::Ref<engine::Object> m_BtnCancel;
     engine::Ref<engine::Object> txtHint;

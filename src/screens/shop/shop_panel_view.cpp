@@ -69,6 +69,7 @@ void ShopPanelView::onCreate()
     _modelSkinController = scene::findComponent<ModelSkinController>();
     onTap(*this, "_buyButton", &ShopPanelView::OnItemBuyClick);
     onTap(*this, "CloseView", &ShopPanelView::CloseView);
+    onTap(*this, "above", &ShopPanelView::CloseView);
 
     showTerms(Terms::None);
     for (Object* tile : part("_dataRootObject").children())

@@ -2,8 +2,6 @@
 
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
-#include "foundation/global.hpp"
-#include "foundation/language/word.hpp"
 #include "screens/progress.hpp"
 
 #include <fmt/core.h>
@@ -15,7 +13,6 @@ using namespace engine;
 namespace {
 
 constexpr int kPiecesPerSkin = 100;
-constexpr Vec2 kToastPlace{0, 500};
 
 } // namespace
 
@@ -34,7 +31,7 @@ void CardItem::Init(const CardInfo& piece)
 
 void CardItem::OnClick_Self()
 {
-    Global::Toast(Word::view("NotEnough"), kToastPlace);
+    toastNotEnough();
 }
 
 } // namespace tumblor

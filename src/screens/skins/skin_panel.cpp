@@ -6,6 +6,7 @@
 #include "game/shell/head_contrl.hpp"
 #include "game/shell/panel_manager.hpp"
 #include "screens/outside_game.hpp"
+#include "screens/redeem/input_id_panel_view.hpp"
 #include "screens/skins/card_item.hpp"
 #include "state/config.hpp"
 #include "state/game_data.hpp"
@@ -66,7 +67,7 @@ void SkinPanel::OnClick_Close()
 
 void SkinPanel::OnClick_Modify()
 {
-    Ref(Global::HeadCtr)->OpenUserInputView(0, "skins");
+    Ref(Global::HeadCtr)->OpenUserInputView(InputIDPanelView::kStored, "skins");
 }
 
 void SkinPanel::OnClick_Reselect()

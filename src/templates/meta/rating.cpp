@@ -45,7 +45,7 @@ Node askPage()
                     label("question", word("RatingLeave"), theme::kBody.sized(46), 720, 130).at(0, -110),
                     row("answers",
                         {
-                            button("onBtnPage1No", theme::kIdle, word("No"), "", kPairButton),
+                            button("onBtnPage1No", theme::kSecondary, word("No"), "", kPairButton),
                             button("gotoPage2", theme::kPrimary, word("Yes"), "", kPairButton),
                         })
                         .at(0, -330),

@@ -43,7 +43,7 @@ Node linkLine(std::string_view name, std::string_view glyph, Color color, const 
 
 Node legalPage(const Caption& heading, std::string_view resource)
 {
-    return popup<PrivacyPanelView>(1440, {
+    return popup<PrivacyPanelView>(1510, {
                                              document(resource),
                                              title(heading, theme::kRibbon, 740),
                                              closeButton("CloseView"),

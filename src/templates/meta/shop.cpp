@@ -1,3 +1,4 @@
+#include "engine/ui/button.hpp"
 #include "engine/ui/toggle.hpp"
 #include "screens/shop/shop_panel_view.hpp"
 #include "templates/meta/meta.hpp"
@@ -100,13 +101,15 @@ Node shopPanel()
 {
     // Low and undimmed, so that the ball can be seen to change. Its foot is off the screen.
     const Node drawer = card("main", 1040, 880).anchor(edge::kBottom).at(0, 350);
-    return sheet(drawer.holding({
-                     title(word("Shop"), theme::kRibbon, 640),
-                     closeButton("CloseView").at(-70, -14),
-                     entries().at(0, 140),
-                     terms().at(0, -200),
-                 }))
-        .with<ShopPanelView>();
+    drawer.holding({
+        title(word("Shop"), theme::kRibbon, 640),
+        closeButton("CloseView").at(-70, -14),
+        entries().at(0, 140),
+        terms().at(0, -200),
+    });
+    // The menu stays in plain view, so a tap up there has to do something.
+    const Node above = Node("above").fill(0, 0, 0, 880).with<engine::Button>(0.0F);
+    return sheet(drawer).holding({above}).with<ShopPanelView>();
 }
 
 } // namespace tumblor::templates

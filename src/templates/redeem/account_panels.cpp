@@ -1,6 +1,5 @@
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/toggle.hpp"
-#include "screens/outside_game.hpp"
 #include "screens/redeem/input_id_panel_view.hpp"
 #include "screens/redeem/select_game_panel_view.hpp"
 #include "templates/redeem/redeem.hpp"
@@ -14,16 +13,15 @@ constexpr std::size_t kLongestPlayerId = 64;
 /// For a button whose face changes colour under its text.
 constexpr theme::Finish kChanging{theme::kIdle.picture, theme::kInk};
 
-Node gameToggle(int game)
+Node gameToggle()
 {
-    const std::string id = std::to_string(game);
     const Node mark = image("Checkmark", "outline", theme::kGreen)
                           .fill(-4)
                           .holding({icon("tick", "check", 76).anchor(edge::kTopRight).at(-24, -24)});
     return box("Toggle", theme::kWell, 250, 320)
         .holding({
-            icon("Background", "icon_" + id, 190).at(0, 42),
-            label("Label", std::string(getGameName(id)), theme::kBody.sized(34), 220, 88).at(0, -104),
+            icon("Background", "", 190).at(0, 42),
+            label("Label", "", theme::kBody.sized(34), 220, 88).at(0, -104),
             mark,
         })
         .with<engine::Toggle>("Checkmark");
@@ -33,7 +31,7 @@ Node gameToggles()
 {
     const Node toggles = grid("scrollContent", 3, 24).with<engine::ToggleGroup>();
     for (int place = 0; place < kGames; ++place)
-        toggles.holding({gameToggle(kFirstGame + place)});
+        toggles.holding({gameToggle()});
     return toggles;
 }
 

@@ -42,6 +42,22 @@ Node detail(std::string_view name, const Caption& caption, const theme::Type& ty
     return label(name, caption, type.left(), kDetailsWidth, height).at(kDetailsX, y);
 }
 
+/// Looks like a button, though it is the whole card that is tapped.
+Node invitation(std::string_view name, const theme::Finish& finish)
+{
+    const Node caption = label("Text", word("Redeem"), theme::kBadge.sized(36).edged(finish.edge), 200);
+    return image(name, finish.picture).size(250, 92).at(335, 72).holding({caption.at(0, 4)});
+}
+
+/// On the page until the server first answers.
+Node waitingNote()
+{
+    return Node("waiting", {
+                               floating(icon("mascot", "mascot", 300)).at(0, 220),
+                               label("Text", word("Loading"), theme::kHeading.colored(theme::kMuted)),
+                           });
+}
+
 } // namespace
 
 Node cashListPanel()
@@ -54,7 +70,8 @@ Node cashListPanel()
         .modify = "btnModify",
         .reselect = "CallOpenGameSelect",
     });
-    const Node page = Node("page").fill(0, kGameHeaderHeight, 0, 0).with<engine::Tint>(kListPage);
+    const Node page =
+        Node("page", {waitingNote()}).fill(0, kGameHeaderHeight, 0, 0).with<engine::Tint>(kListPage);
     const Node main = Node("main", {header, page, scrollList(1).fill(0, kGameHeaderHeight, 0, 0)});
     return sheet(main.fill().with<engine::Tint>(theme::kPurple))
         .holding({redeemGuide().named("guide").hidden()})
@@ -63,15 +80,11 @@ Node cashListPanel()
 
 Node offerCard()
 {
-    const Node invitation =
-        image("redeem", theme::kPrimary.picture)
-            .size(250, 92)
-            .holding({label("Text", word("Redeem"), theme::kBadge.sized(36).edged(theme::kPrimary.edge), 200)
-                          .at(0, 4)});
     const Node face =
         giftCard(kOfferCardHeight, 74)
             .holding({
-                invitation.at(335, 72),
+                invitation("affordable", theme::kPrimary),
+                invitation("outOfReach", {theme::kIdle.picture, theme::kMuted}).hidden(),
                 detail("txtCoin", "", theme::kNote, -4),
                 countedBar("progressBar", theme::kGreen, icon("imgCell", "", 76)).at(kDetailsX + 28, -70),
             });
@@ -106,14 +119,16 @@ Node orderCard()
 
 Node cashRulePanel()
 {
-    return popup<CashRulePanelView>(
-        1200, {
-                  title(word("Rule")),
-                  box("well", theme::kWell, 820, 820)
-                      .at(0, 60)
-                      .holding({label("ruleText", word("RuleDes"), theme::kBody.sized(38).left(), 750, 760)}),
-                  button("CloseView", theme::kPrimary, word("OK")).at(0, -462),
-              });
+    // Wider than the other cards, because the text brings its own line breaks. The label has room for
+    // just those lines, so that the text is set a little smaller rather than broken again.
+    const Node text = label("ruleText", word("RuleDes"), theme::kBody.sized(34).left(), 890, 440);
+    const Node main = card("main", 1020, 920)
+                          .holding({
+                              title(word("Rule")),
+                              box("well", theme::kWell, 950, 520).at(0, 70).holding({text}),
+                              button("CloseView", theme::kPrimary, word("OK")).at(0, -314),
+                          });
+    return shade(main).with<CashRulePanelView>();
 }
 
 } // namespace tumblor::templates

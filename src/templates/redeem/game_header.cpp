@@ -36,7 +36,7 @@ Node gameHeader(const GameHeaderNames& names)
                 .anchor(edge::kTopRight)
                 .at(-kGameHeaderBack.x, kGameHeaderBack.y),
             emblem().at(-400, -78),
-            pill("idPlate", theme::kNight.withAlpha(0.5F), 770, 88)
+            pill("idPlate", theme::kNight.withAlpha(0.75F), 770, 88)
                 .at(120, -18)
                 .holding({icon("icon", "glyph_user", 52).anchor(edge::kLeft).at(52, 0)}),
             label(names.playerId, "", theme::kLight.sized(46).left().plain(), 650, 76).at(154, -18),

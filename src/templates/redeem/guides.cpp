@@ -42,7 +42,7 @@ Node offersPage()
                     rays(460).at(place.x, place.y + 14),
                     target,
                     bubble("tip", word("EnterOne"), true).at(place.x + 500, place.y + 70),
-                    hand("hand").at(place.x + 62, place.y - 4),
+                    hand("hand").at(place.x + 76, place.y + 6),
                 })
         .fill();
 }
