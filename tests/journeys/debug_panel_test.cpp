@@ -94,6 +94,9 @@ TEST_F(DebugPanel, AFlaggedAccountChangesBalancesLevelsAndVideos)
         EXPECT_EQ(game().text("Text_CurrentLevelIndex"), std::to_string(level)) << button;
     }
 
+    tap("onBtnAdd004");
+    EXPECT_TRUE(log().has("onAdRevenueadRevenue:0.004"));
+
     tap("onBtnAddVideo");
     game().until([&] { return game().app().localServer()->watchedVideos(OtherData::userid) == 50; },
                  "50 videos");
@@ -123,7 +126,7 @@ TEST_F(DebugPanel, SwitchesLanguageAndRegionOnTheOpenScreens)
     openAs(true);
     choose("Language", "pt");
     EXPECT_EQ(game().text("Language/Text"), "语言选择:pt");
-    EXPECT_NE(game().text("voiceText"), "Sound effects");
+    EXPECT_EQ(game().text("voiceText"), "Efeitos de som");
     choose("Language", "系统默认");
     EXPECT_EQ(game().text("voiceText"), "Sound effects");
 

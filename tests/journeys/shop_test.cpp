@@ -137,7 +137,8 @@ TEST_F(Shop, OpeningItCatchesUpWithThePlay)
     EXPECT_TRUE(wears("default"));
 
     select("guilian");
-    close();
+    game().tap("ShopPanel/above");
+    game().step(0.3);
     GameData::Level(19);
     open();
     EXPECT_EQ(game().text("_percentTips"), "19/20");

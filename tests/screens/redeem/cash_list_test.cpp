@@ -1,3 +1,4 @@
+#include "engine/ui/input.hpp"
 #include "foundation/utils/clock.hpp"
 #include "support/redeeming.hpp"
 
@@ -79,6 +80,7 @@ TEST_F(OffersList, MeasuresEachOfferAgainstItsOwnCurrency)
         EXPECT_EQ(game().text(path + "/txtCoin"), price);
         EXPECT_EQ(game().text(path + "/txtCell"), count);
         EXPECT_EQ(fill(path + "/progressBar"), filled);
+        EXPECT_EQ(game().isVisible(path + "/affordable"), filled == 1);
     }
 }
 
@@ -100,6 +102,31 @@ TEST_F(OffersList, AnOfferNeedsAPlayerIdAndThenTheWholePrice)
     EXPECT_TRUE(game().isVisible("RedeemPanel"));
 }
 
+TEST_F(OffersList, ScrollsWithoutTappingAnOfferAndReturnsToTheTopForANewOrder)
+{
+    startWith(5000);
+    tapAndSettle("ApplyPanel");
+    const float& scrolled = game().find("CashListPanel/Content").position.y;
+    const engine::Vec2 offer(game().find(kFor500Diamonds).worldPosition());
+    const engine::Pointer dragged{1, offer + engine::Vec2(0, 100)};
+    engine::input::press({1, offer});
+    engine::input::move({1, offer + engine::Vec2(0, 50)});
+    engine::input::move(dragged);
+    engine::input::release(dragged);
+    game().step(1);
+    const float byDrag = scrolled;
+    EXPECT_GT(byDrag, 0);
+    EXPECT_FALSE(game().isVisible("RedeemPanel"));
+    engine::input::turnWheel(offer, -1);
+    game().step(0.5);
+    EXPECT_GT(scrolled, byDrag);
+
+    tapAndSettle("CashListPanel/SmallCard[3]");
+    tapAndSettle("redeemGame");
+    EXPECT_TRUE(game().isVisible("BigCard"));
+    EXPECT_EQ(scrolled, 0);
+}
+
 TEST_F(OffersList, ShowsOnlyPackagedPicturesAndKeepsItsCardsThroughARefusal)
 {
     startWith(0);
@@ -111,6 +138,18 @@ TEST_F(OffersList, ShowsOnlyPackagedPicturesAndKeepsItsCardsThroughARefusal)
     notify(EventID::S2C_202202_duihuan_list, Value{{"err", "Closed today"}});
     EXPECT_EQ(timesShown("Closed today"), 1);
     EXPECT_EQ(game().text("CashListPanel/SmallCard/txtGift"), "+7");
+}
+
+TEST_F(OffersList, SaysThatItIsLoadingUntilTheServerAnswers)
+{
+    startWith(0);
+    cutLink();
+    game().tap("ApplyPanel");
+    game().step(0.5);
+    EXPECT_TRUE(game().isVisible("CashListPanel/waiting"));
+    server().start();
+    game().until(kFor500Diamonds);
+    EXPECT_FALSE(game().isVisible("CashListPanel/waiting"));
 }
 
 TEST_F(OffersList, FallsBackToTheDefaultGameOnlyWhenNoneIsChosen)

@@ -1,3 +1,4 @@
+#include "engine/ui/input.hpp"
 #include "foundation/global.hpp"
 #include "game/shell/games_controller.hpp"
 #include "game/shell/head_contrl.hpp"
@@ -45,6 +46,27 @@ TEST_F(GameChoice, OffersTheListedGamesOrAllWhenThereAreNone)
     EXPECT_EQ(offeredBy("[]").size(), 6);
     EXPECT_EQ(offeredBy("[101, 102, 103, 104, 105, 106, 107]").size(), 6);
     EXPECT_THAT(offeredBy(R"([101, "102", 107])"), testing::ElementsAre("Free Fire", "Roblox", ""));
+}
+
+TEST_F(GameChoice, ATileStandsForTheGameThatItShows)
+{
+    startWith(0);
+    Global::HeadCtr->OpenUserSelectGame(false, "other", parseJson("[103, 106]"));
+    EXPECT_TRUE(game().isVisible("scrollContent/Toggle[0]/Checkmark"));
+    game().tap("scrollContent/Toggle[1]");
+    game().tap("m_BtnConfirm");
+    EXPECT_EQ(GameData::getInfoToInt("gameType"), 106);
+}
+
+TEST_F(GameChoice, ThePlayerIdFieldTakes64CharactersAndIsSubmittedByTheEnterKey)
+{
+    startWith(0);
+    tapAndSettle("ApplyPanel");
+    tapAndSettle("btnModify");
+    game().type(std::string(62, 'a') + "玩家 and more");
+    engine::input::pressKey('\b');
+    engine::input::pressKey('\r');
+    EXPECT_EQ(GameData::getInfoToText("userName"), std::string(62, 'a') + "玩");
 }
 
 TEST_F(GameChoice, AnEntryAndAChoiceMadeFromTheSkinsGoBackToTheSkins)
