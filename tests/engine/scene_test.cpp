@@ -1,4 +1,5 @@
-#include "engine/scene/clip.hpp"
+#include "engine/scene/animator.hpp"
+#include "engine/scene/pool.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/template.hpp"
 #include "support/captured_log.hpp"
@@ -208,6 +209,44 @@ TEST(Clip, MovesItsPartsHoldsAtTimeScaleZeroAndReturnsToTheSetupPose)
 
     player.setToSetupPose();
     EXPECT_EQ(rig.part("lid").position.y, 7);
+}
+
+TEST(Animator, AParameterTakesOnlyATransitionOutOfThePlayingState)
+{
+    const auto state = [](const char* name) {
+        return Clip{name, {{"", Channel::X, {{0, 0}, {1, 60}}}}, true};
+    };
+    Object& object = scene::add(Node("ball").with<Animator>(
+        std::vector{state("up"), state("down")},
+        std::vector<Animator::Transition>{{"up", "down", "held", true}, {"down", "up", "held", false}}));
+    auto& animator = object.require<Animator>();
+    animator.setBool("held", true);
+    EXPECT_EQ(animator.playing(), "down");
+    runFrames(10);
+    animator.setBool("held", true);
+    EXPECT_NEAR(object.position.x, 10, 0.01) << "the state must not start again";
+    animator.setBool("held", false);
+    EXPECT_EQ(animator.playing(), "up");
+    EXPECT_THROW(animator.setBool("hold", true), std::runtime_error);
+}
+
+TEST(Pool, HandsOutFreeCopiesGrowsWhenThereIsNoneAndSkipsDestroyedOnes)
+{
+    Pool pool(
+        "copy", [] { return Node(); }, 2);
+    Object& first = pool.take();
+    Object& second = pool.take();
+    first.hide();
+    EXPECT_EQ(&pool.take(), &first);
+    EXPECT_NE(&pool.take(), &second);
+    EXPECT_EQ(pool.objects().size(), 3);
+
+    first.destroy();
+    pool.returnAll();
+    EXPECT_EQ(&pool.take(), &second);
+    pool.destroyAll();
+    runFrames(1);
+    EXPECT_EQ(scene::find("copy"), nullptr);
 }
 
 } // namespace

@@ -20,6 +20,9 @@ class PlayerController;
 class PlayerHitParticle;
 class UIController;
 
+/// The ball game shows no ads of its own, so there is nothing to set.
+struct AdsSettings {};
+
 /// Starts levels, keeps the score, and turns the end of a run into one of HGameManager's round events.
 class GameController : public engine::Component {
 public:
@@ -61,6 +64,7 @@ public:
     ProjectData projectData;
     LevelDatabase levelDatabase;
     AudioSettings audioSettings;
+    AdsSettings adsSettings;
     engine::Material defaultPlatformMaterial;
     engine::Material obstaclePlatformMaterial{engine::Color::rgb(0x2A2838)};
 

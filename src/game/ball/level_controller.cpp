@@ -12,15 +12,16 @@ using namespace engine;
 
 void LevelController::onCreate()
 {
-    game_ = GameController::Instance;
+    projectData = &GameController::Instance->projectData;
+    levelDatabase = &GameController::Instance->levelDatabase;
     platformsContainer = part("platformsContainer");
     pillarTransform = part("pillarTransform");
-    game_->levelDatabase.Init();
+    levelDatabase->Init();
 }
 
 void LevelController::onPhysicsStep()
 {
-    turn_ = std::fmod(turn_ + game_->projectData.platformsRotationSpeed * clock::kPhysicsStep, 360.0F);
+    turn_ = std::fmod(turn_ + projectData->platformsRotationSpeed * clock::kPhysicsStep, 360.0F);
     platformsContainer->rotation = fromAngles({0, turn_, 0});
 }
 
@@ -49,7 +50,7 @@ void LevelController::ResetLevel()
     pillarTransform->scale = {1, halfHeight, 1};
     pillarTransform->position = {0, halfHeight - 1, 0};
 
-    currentScaleValue = (game_->projectData.minScaleValue + game_->projectData.maxScaleValue) / 2;
+    currentScaleValue = (projectData->minScaleValue + projectData->maxScaleValue) / 2;
     isScaleGrow = true;
 }
 
@@ -71,10 +72,9 @@ void LevelController::SpawnPlatforms(int count)
 
 void LevelController::stepWidth()
 {
-    const ProjectData& tuning = game_->projectData;
-    currentScaleValue += isScaleGrow ? tuning.scaleStep : -tuning.scaleStep;
-    isScaleGrow =
-        isScaleGrow ? currentScaleValue < tuning.maxScaleValue : currentScaleValue <= tuning.minScaleValue;
+    currentScaleValue += isScaleGrow ? projectData->scaleStep : -projectData->scaleStep;
+    isScaleGrow = isScaleGrow ? currentScaleValue < projectData->maxScaleValue
+                              : currentScaleValue <= projectData->minScaleValue;
 }
 
 void LevelController::SpawnAndInitializePlatform(int index)

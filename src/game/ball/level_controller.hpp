@@ -7,8 +7,9 @@
 
 namespace tumblor {
 
-class GameController;
+class LevelDatabase;
 class Platform;
+struct ProjectData;
 
 /// The turning tower. However tall the level is, only the layers just below the ball exist.
 class LevelController : public engine::Component {
@@ -39,7 +40,8 @@ private:
     const Level& loadedLevel() const;
     void stepWidth();
 
-    engine::Ref<GameController> game_;
+    const ProjectData* projectData = nullptr;
+    LevelDatabase* levelDatabase = nullptr;
     engine::Ref<engine::Object> platformsContainer;
     engine::Ref<engine::Object> pillarTransform;
     std::optional<engine::Pool> platformPool;

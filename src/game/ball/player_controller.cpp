@@ -47,7 +47,9 @@ Ref<PlayerController> PlayerController::instance;
 void PlayerController::onCreate()
 {
     instance = this;
-    game_ = GameController::Instance;
+    projectData = &GameController::Instance->projectData;
+    audioSettings_ = &GameController::Instance->audioSettings;
+    levelController = scene::findComponent<LevelController>();
     playerTransform = part("playerTransform");
     playerAnimator = playerTransform->require<Animator>();
     playerTrailParticleSystem = part<ParticleSystem>("playerTrailParticleSystem");
@@ -62,15 +64,10 @@ void PlayerController::onCreate()
     for (const RigidBody* shard : destructRigidbodies)
         desctructPlayerPositions.push_back(shard->object().position);
 
-    comboStartColums = game_->projectData.comboStartColums;
-    comboRequireColums = game_->projectData.comboRequireColums;
-    comboActiveTime = game_->projectData.comboActiveTime;
+    comboStartColums = projectData->comboStartColums;
+    comboRequireColums = projectData->comboRequireColums;
+    comboActiveTime = projectData->comboActiveTime;
     comboTimePerDestruct = 1 / static_cast<float>(comboRequireColums);
-}
-
-Platform* PlayerController::nextPlatform() const
-{
-    return game_->levelController->NextPlatform();
 }
 
 void PlayerController::Init()
@@ -80,7 +77,7 @@ void PlayerController::Init()
     movementTween.kill();
     mouseDown = false;
 
-    if (const Platform* top = nextPlatform()) {
+    if (const Platform* top = levelController->NextPlatform()) {
         playerTransform->position.y = top->object().worldPosition().y + playerOffset;
         playerTransform->skipSmoothing();
     }
@@ -139,15 +136,15 @@ Routine PlayerController::drive()
     for (;;) {
         while (isDropping())
             co_await nextPhysicsStep();
-        if (!mouseDown || !nextPlatform())
+        if (!mouseDown || !levelController->NextPlatform())
             co_return;
-        if (!isComboReached && CheckPlatformGround(*nextPlatform()))
+        if (!isComboReached && CheckPlatformGround(*levelController->NextPlatform()))
             break;
-        dropThrough(*nextPlatform());
+        dropThrough(*levelController->NextPlatform());
     }
 
     // A ball that has only just run into the obstacle leaves the finger a moment to let go.
-    float grace = destructInARow > 0 ? game_->projectData.playerSafeTime : 0;
+    float grace = destructInARow > 0 ? projectData->playerSafeTime : 0;
     while (grace > 0) {
         grace -= scene::stepTime();
         if (!mouseDown)
@@ -155,7 +152,7 @@ Routine PlayerController::drive()
         co_await nextPhysicsStep();
     }
     if (mouseDown)
-        die(*nextPlatform());
+        die(*levelController->NextPlatform());
 }
 
 void PlayerController::dropThrough(Platform& platform)
@@ -168,7 +165,7 @@ void PlayerController::dropThrough(Platform& platform)
     const float to =
         platform.object().worldPosition().y - LevelController::PLATFORM_POSITION_VALUE + playerOffset;
     const auto fall = [this, from, to](float t) { playerTransform->position.y = std::lerp(from, to, t); };
-    movementTween = tween(game_->projectData.playerFallTime, fall).inPhysicsSteps().then([this, &platform] {
+    movementTween = tween(projectData->playerFallTime, fall).inPhysicsSteps().then([this, &platform] {
         smash(platform);
     });
 }
@@ -178,9 +175,9 @@ void PlayerController::smash(Platform& platform)
     shortVibration();
     GameController::Score(GameController::Score() + 1);
     ++destructInARow;
-    game_->levelController->DestructPlatform(platform);
+    levelController->DestructPlatform(platform);
     onPlayerDestructPlatform(platform);
-    if (!nextPlatform())
+    if (!levelController->NextPlatform())
         return win();
     chargeFireMeter();
     if (!mouseDown)
@@ -190,7 +187,7 @@ void PlayerController::smash(Platform& platform)
 void PlayerController::win()
 {
     DisableCombo();
-    playBallClip(game_->audioSettings.gameWin);
+    playBallClip(audioSettings_->gameWin);
     isEnabled = false;
     MouseUp();
     GameController::WinGame();
@@ -200,7 +197,7 @@ void PlayerController::die(Platform& platform)
 {
     platform.ScalePlatform();
     DestructPlayer();
-    playBallClip(game_->audioSettings.gameOver);
+    playBallClip(audioSettings_->gameOver);
     isEnabled = false;
     comboObject->hide();
     MouseUp();
@@ -209,7 +206,7 @@ void PlayerController::die(Platform& platform)
 
 void PlayerController::bounceOffObstacle() const
 {
-    Platform* below = nextPlatform();
+    Platform* below = levelController->NextPlatform();
     if (!isEnabled || destructInARow < kBreaksBeforeBounce || !below || !CheckPlatformGround(*below))
         return;
     LongVibration();
@@ -292,25 +289,24 @@ void PlayerController::hideShards() const
 
 void PlayerController::shortVibration()
 {
-    const AudioSettings& feel = game_->audioSettings;
+    const AudioSettings& feel = *audioSettings_;
     if (feel.isVibrationEnabled && vibrationTime <= clock::now() && vibrate(feel.shortVibrationMillis))
         vibrationTime = clock::now() + vibrationCooldown;
 }
 
 void PlayerController::LongVibration() const
 {
-    vibrate(game_->audioSettings.longVibrationMillis);
+    vibrate(audioSettings_->longVibrationMillis);
 }
 
 void PlayerController::PlayBounceSound()
 {
-    playBallClip(GameController::Instance->audioSettings.layerBounce);
+    playBallClip(instance->audioSettings_->layerBounce);
 }
 
 void PlayerController::PlayDestructSound(float pitch)
 {
-    playBallClip(GameController::Instance->audioSettings.layerBreak, 1,
-                 std::lerp(PITCH_MAX, PITCH_MIN, pitch));
+    playBallClip(instance->audioSettings_->layerBreak, 1, std::lerp(PITCH_MAX, PITCH_MIN, pitch));
 }
 
 } // namespace tumblor

@@ -14,8 +14,10 @@ class RigidBody;
 
 namespace tumblor {
 
-class GameController;
+class LevelController;
 class Platform;
+struct AudioSettings;
+struct ProjectData;
 
 /// The ball. While the finger is down it smashes through the tower, layer by layer, until an obstacle stops
 /// it. Enough layers in a row fill the fire meter, and a burning ball smashes obstacles too.
@@ -73,9 +75,10 @@ private:
     void bounceOffObstacle() const;
     void shortVibration();
     void hideShards() const;
-    Platform* nextPlatform() const;
 
-    engine::Ref<GameController> game_;
+    const ProjectData* projectData = nullptr;
+    const AudioSettings* audioSettings_ = nullptr;
+    engine::Ref<LevelController> levelController;
     engine::Ref<engine::Object> playerTransform;
     engine::Ref<engine::Animator> playerAnimator;
     engine::Ref<engine::Object> playerDestructedModel;
