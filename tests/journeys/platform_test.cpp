@@ -1,12 +1,15 @@
 #include "engine/system/audio.hpp"
+#include "engine/system/preferences.hpp"
 #include "foundation/basic.hpp"
-#include "foundation/global.hpp"
 #include "foundation/net_work.hpp"
+#include "game/ball/game_controller.hpp"
+#include "game/ball/player_controller.hpp"
 #include "net/net_work_socket.hpp"
 #include "platform/andrio.hpp"
 #include "platform/sdk/apps_flyer_sdk.hpp"
+#include "state/local_data.hpp"
 #include "state/other_data.hpp"
-#include "support/journey.hpp"
+#include "support/rounds.hpp"
 
 namespace tumblor::test {
 namespace {
@@ -14,17 +17,43 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-struct PlatformJourney : Journey {
-    void expectAVideoRequestToFailAfterFiveSeconds()
+constexpr const char* kRewardsHidden = R"({"sdk": {"rewardSwitch": false}})";
+
+struct PlatformJourney : Rounds {
+    void SetUp() override {}
+
+    void dieAndAskForTheVideo()
     {
-        int failures = 0;
-        Andrio::openRewardVedioAd(
-            "DangerPanel", [] { ADD_FAILURE() << "rewarded"; }, [&] { ++failures; });
+        game().play(10);
+        game().crash();
+        game().step(0.5);
+        game().tap("GameOverTimePanel/btnVideo");
+    }
+
+    /// The offer stands still for the five seconds of the request, and then runs out.
+    void expectTheContinueOfferToGoOnWithoutAVideo()
+    {
+        dieAndAskForTheVideo();
         game().step(4.9);
-        EXPECT_EQ(failures, 0);
-        game().step(0.2);
-        EXPECT_EQ(failures, 1);
+        EXPECT_EQ(game().text("txtTime"), "5");
+        game().step(5.2);
+        EXPECT_TRUE(game().isVisible("GameFailPanel"));
+        EXPECT_FALSE(PlayerController::instance->isPlaying());
         EXPECT_EQ(engine::audio::masterVolume(), 1);
+    }
+
+    /// Wins, takes the reward that needs no video, and answers whether an interstitial followed.
+    bool winBringsAnInterstitial()
+    {
+        game().play();
+        game().until("btnGet");
+        game().tap("btnGet");
+        game().frame();
+        const bool shown = game().isVisible("PlaceholderAd");
+        if (shown)
+            game().tap("PlaceholderAd/close");
+        letRewardsLand();
+        return shown;
     }
 };
 
@@ -32,16 +61,66 @@ TEST_F(PlatformJourney, APlainBuildLogsInWithoutTheSdkAndFailsVideoRequests)
 {
     start(R"({"plainBuild": true})");
     EXPECT_NE(OtherData::getUid(), "");
-    EXPECT_FALSE(Global::showAward());
-    expectAVideoRequestToFailAfterFiveSeconds();
+    EXPECT_TRUE(game().isVisible("ShopPanel"));
+    EXPECT_FALSE(game().isVisible("ApplyPanel") || game().isVisible("SkinsPanel"));
+    expectTheContinueOfferToGoOnWithoutAVideo();
     EXPECT_FALSE(AppsFlyerSDK::isCreated());
 }
 
 TEST_F(PlatformJourney, AVideoThatNeverGetsReadyFails)
 {
     start(R"({"sdk": {"rewardSwitch": false, "videoReady": false}})");
-    expectAVideoRequestToFailAfterFiveSeconds();
+    expectTheContinueOfferToGoOnWithoutAVideo();
     EXPECT_TRUE(log().has(R"({"attemptsfill":"fail"})"));
+}
+
+TEST_F(PlatformJourney, TheGameIsSilentDuringAVideoHoweverItEnds)
+{
+    start(kRewardsHidden);
+    dieAndAskForTheVideo();
+    game().step(1);
+    EXPECT_EQ(engine::audio::masterVolume(), 0);
+    abandonVideo();
+    EXPECT_EQ(engine::audio::masterVolume(), 1);
+    EXPECT_FALSE(PlayerController::instance->isPlaying());
+
+    game().tap("GameOverTimePanel/btnVideo");
+    game().step(2.9);
+    EXPECT_EQ(engine::audio::masterVolume(), 0);
+    watchVideo();
+    EXPECT_EQ(engine::audio::masterVolume(), 1);
+    EXPECT_TRUE(PlayerController::instance->isPlaying());
+}
+
+TEST_F(PlatformJourney, InterstitialsSpareANewPlayerAndThenComeWithEnoughWins)
+{
+    start(kRewardsHidden);
+    configure(R"({"inter_new_user": 3, "inter_max_free": 200})");
+    engine::preferences::setInt("isNoAdNum", 3);
+    EXPECT_FALSE(winBringsAnInterstitial());
+    EXPECT_FALSE(winBringsAnInterstitial()) << "enough weight, but too low a level";
+    configure(R"({"inter_new_user": 2})");
+    EXPECT_TRUE(winBringsAnInterstitial());
+    GameController::Instance->NextLevelButton(); // past the bonus level
+    game().step(4);
+    EXPECT_FALSE(winBringsAnInterstitial()) << "the weight starts again";
+    EXPECT_TRUE(winBringsAnInterstitial());
+}
+
+TEST_F(PlatformJourney, ALaunchAtLevelTenBringsAnInterstitialUnlessAVideoWasWatchedThatDay)
+{
+    earlierRun([&] {
+        start(kRewardsHidden);
+        EXPECT_FALSE(game().isVisible("PlaceholderAd"));
+        GameData::setInfoToInt("currentLevel", 10);
+        LocalData::saveDataToServer();
+    });
+    earlierRun([&] {
+        start(kRewardsHidden).tap("PlaceholderAd/close");
+        dieAndAskForTheVideo();
+        watchVideo();
+    });
+    EXPECT_FALSE(start(kRewardsHidden).isVisible("PlaceholderAd"));
 }
 
 TEST_F(PlatformJourney, WithNoInterstitialReadyOnlyAnOfflinePlayerHasToWait)
