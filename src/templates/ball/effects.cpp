@@ -11,6 +11,8 @@ using namespace engine;
 using Form = Emission::Form;
 
 constexpr Color kFaded = kWhite.withAlpha(0);
+/// The trail mostly lies over the pillar, where a white one would be lost.
+constexpr Color kSky = Color::rgb(0x6CCBFF);
 constexpr Color kYellow = Color::rgb(0xFFE14A);
 constexpr Color kOrange = Color::rgb(0xFF8A1E);
 constexpr Color kScarlet = Color::rgb(0xFF3D2E);
@@ -48,7 +50,7 @@ Node trail()
                                                    .rate = 90,
                                                    .life = 0.24F,
                                                    .sizes = {kBallRadius * 1.9F, 0.1F},
-                                                   .colors = {kWhite.withAlpha(0.8F), kFaded}});
+                                                   .colors = {kSky.withAlpha(0.85F), kSky.withAlpha(0)}});
 }
 
 Node fire()

@@ -12,7 +12,8 @@ using namespace engine;
 
 constexpr Vec2 kUp{0, 1};
 constexpr Vec2 kOut{1, 0};
-constexpr Color kPillarColor = Color::rgb(0xFCF9FF);
+/// Pale, yet dark enough for a white ball to show against it.
+constexpr Color kPillarColor = Color::rgb(0xE6E0FA);
 constexpr int kPillarSides = 20;
 
 constexpr float kGoalTop = kLayerTop - LevelController::PLATFORM_POSITION_VALUE;
