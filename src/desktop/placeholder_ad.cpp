@@ -25,7 +25,7 @@ Node adCard(const char* heading, const Node& picture, const char* note)
     using namespace templates;
     return card("main", theme::kCardWidth, kCardHeight)
         .holding({
-            title("Placeholder Ad"),
+            title("Placeholder Ad", theme::kRibbon, 740),
             closeButton("close"),
             column("content",
                    {

@@ -20,7 +20,7 @@ constexpr Vec3 kInPlace{0};
 constexpr Vec3 kBelowScreen{0, -kScreenSize.y, 0};
 
 /// Takes the object's position or scale from where it is to the target.
-Routine glide(Ref<Object> object, Vec3 Pose::*property, Vec3 target)
+Routine glide(const Ref<Object>& object, Vec3 Pose::*property, Vec3 target)
 {
     const Vec3 start = (*object).*property;
     return over(kEffectSeconds, [=](float t) { (*object).*property = start * (1 - t) + target * t; });

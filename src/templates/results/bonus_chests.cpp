@@ -18,7 +18,6 @@ Node multipleTag()
 {
     return image("tag", "tag_orange")
         .size(130, 76)
-        .turned(-10)
         .holding({label("Text", "", theme::kBadge.sized(46).edged(theme::kReward.edge), 110).at(0, 4)});
 }
 
