@@ -35,12 +35,6 @@ protected:
         game().step(0.3);
     }
 
-    void tap(std::string_view path)
-    {
-        game().tap(path);
-        game().step(0.3);
-    }
-
     /// Taps the chooser's item of that caption.
     void choose(std::string_view chooser, std::string_view caption)
     {

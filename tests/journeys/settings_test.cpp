@@ -25,12 +25,6 @@ protected:
                   "localServer": {"settings": {"contract": {"url": "https://example.org/say"}}}})");
     }
 
-    void tap(std::string_view path)
-    {
-        game().tap(path);
-        game().step(0.3);
-    }
-
     void open() { tap("PlayScreen/SettingPanel"); }
     UtilityStandIn& device() { return game().app().plugins().utility; }
 

@@ -16,17 +16,9 @@ class Shop : public Journey {
 protected:
     void arrive() { start(R"({"sdk": {"rewardSwitch": false}, "device": {"langCode": "en"}})"); }
 
-    void open()
-    {
-        game().tap("PlayScreen/ShopPanel");
-        game().step(0.3);
-    }
+    void open() { tap("PlayScreen/ShopPanel"); }
 
-    void close()
-    {
-        game().tap("ShopPanel/CloseView");
-        game().step(0.3);
-    }
+    void close() { tap("ShopPanel/CloseView"); }
 
     void select(const std::string& skin) { game().tap("_dataRootObject/" + skin); }
     bool wears(const std::string& skin) { return game().isVisible("_rootTf/" + skin); }
@@ -137,8 +129,7 @@ TEST_F(Shop, OpeningItCatchesUpWithThePlay)
     EXPECT_TRUE(wears("default"));
 
     select("guilian");
-    game().tap("ShopPanel/above");
-    game().step(0.3);
+    tap("ShopPanel/above");
     GameData::Level(19);
     open();
     EXPECT_EQ(game().text("_percentTips"), "19/20");

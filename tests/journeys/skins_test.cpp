@@ -22,12 +22,6 @@ protected:
         });
         start().until("PlayScreen/SkinsPanel");
     }
-
-    void tap(std::string_view path)
-    {
-        game().tap(path);
-        game().step(0.3);
-    }
 };
 
 TEST_F(Skins, EachCardShowsThePiecesCollected)

@@ -41,6 +41,12 @@ void Journey::earlierRun(const std::function<void()>& steps)
     ASSERT_EQ(status, 0) << "the earlier run failed";
 }
 
+void Journey::tap(std::string_view path)
+{
+    game().tap(path);
+    game().step(0.3);
+}
+
 void Journey::awaitReplies()
 {
     game().until([] { return NetWorkCtrl::Instance().unanswered() == 0; }, "the server's replies");

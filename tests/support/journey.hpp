@@ -30,6 +30,9 @@ protected:
     /// not come back.
     void earlierRun(const std::function<void()>& steps);
 
+    /// Taps, and lets the panel that this opens or closes come or go.
+    void tap(std::string_view path);
+
     /// Runs until the server has answered every request. An earlier run that ends sooner may leave an older
     /// state on the server, which a player with an empty balance gets back at the next login.
     void awaitReplies();

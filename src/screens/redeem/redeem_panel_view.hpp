@@ -36,7 +36,7 @@ protected:
 private:
     void sendOrder();
 
-    Value data;
+    Value data = Value::object();
     std::int64_t id = 0;
     int type = 0;
     std::string currency;
