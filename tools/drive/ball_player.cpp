@@ -38,6 +38,12 @@ bool hasObstacle(const Platform& layer)
 
 } // namespace
 
+bool Driver::canPlay() const
+{
+    const input::Hit hit = input::hitTest(kPlayingFinger.position);
+    return dynamic_cast<MouseDownZone*>(hit.handler) && !hit.locked && PlayerController::instance->isPlaying();
+}
+
 void Driver::press()
 {
     const input::Hit hit = input::hitTest(kPlayingFinger.position);

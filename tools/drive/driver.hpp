@@ -35,6 +35,8 @@ public:
     void tap(std::string_view path);
     void type(std::string_view text);
 
+    /// Whether there is a ball to play with, and nothing covers the play area.
+    bool canPlay() const;
     /// The finger on the play area.
     void press();
     void release();

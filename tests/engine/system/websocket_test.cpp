@@ -128,6 +128,15 @@ TEST(WebSocket, AnAddressThatCannotBeOpenedFailsOnce)
     }
 }
 
+ScriptedServer tlsServer(const SocketLoop::Identity& identity)
+{
+#ifdef __SANITIZE_ADDRESS__
+    // libwebsockets keeps the TLS context of a listener for good. Only this test has one; clients are checked.
+    const __lsan::ScopedDisabler leaksAllowed;
+#endif
+    return ScriptedServer(identity);
+}
+
 TEST(WebSocket, TlsNeedsATrustedCertificateForThatHost)
 {
     const TempFolder folder;
@@ -135,7 +144,7 @@ TEST(WebSocket, TlsNeedsATrustedCertificateForThatHost)
     const auto foreign = selfSigned(folder.path(), "elsewhere.invalid");
     const auto outcome = [](const SocketLoop::Identity& shown, const SocketLoop::Identity& trusted) {
         setenv("SSL_CERT_FILE", trusted.certificate.c_str(), 1);
-        const ScriptedServer server(shown);
+        const ScriptedServer server = tlsServer(shown);
         return Client("wss://localhost:" + std::to_string(server.port()) + "/websocket").event(0);
     };
     EXPECT_EQ(outcome(ours, ours), "opened");
