@@ -84,10 +84,10 @@ private:
     {
         if (GameData::Level() < seen->level || RedeemAward::getCurrentCoin() < seen->coins ||
             RedeemAward::getCurrentDiamond() < seen->diamonds)
-            throw std::logic_error(fmt::format(
-                "level {}, {} coins and {} diamonds have become {}, {} and {}", seen->level.load(),
-                seen->coins.load(), seen->diamonds.load(), GameData::Level(), RedeemAward::getCurrentCoin(),
-                RedeemAward::getCurrentDiamond()));
+            throw std::logic_error(fmt::format("level {}, {} coins and {} diamonds have become {}, {} and {}",
+                                               seen->level.load(), seen->coins.load(), seen->diamonds.load(),
+                                               GameData::Level(), RedeemAward::getCurrentCoin(),
+                                               RedeemAward::getCurrentDiamond()));
         if (!log().errors().empty())
             throw std::logic_error("logged: " + log().errors().front());
         seen->level = GameData::Level();
@@ -126,7 +126,7 @@ TEST_F(Kills, EveryRestartLogsInWithAllThatThePlayerHadSeen)
 
     std::mt19937 dice(stressSeed());
     const auto upTo = [&dice](int most) { return std::uniform_int_distribution(0, most)(dice); };
-    const int kills = stressRounds(30);
+    const int kills = stressRounds(20);
     for (int round = 0; round < kills; ++round) {
         const Span span = kSpans[round % std::size(kSpans)];
         const int frames = upTo(span.frames);

@@ -139,7 +139,8 @@ private:
 
     void type()
     {
-        constexpr const char* kTexts[] = {"Ada", " ", "玩家🙂", "<size=900>", "\"{0}\\", "%s\n\t", "\xFF\xC3"};
+        constexpr const char* kTexts[] = {"Ada",     " ",      "玩家🙂", "<size=900>",
+                                          "\"{0}\\", "%s\n\t", "\xFF\xC3"};
         input::type(kTexts[roll(0, std::size(kTexts) - 1)]);
         for (int keys = roll(0, 3); keys > 0; --keys)
             input::pressKey(oneIn(5) ? U'\r' : U'\b');
@@ -192,19 +193,26 @@ int objectsIn(const Object& object)
     return count;
 }
 
-/// What the process holds.
+std::ptrdiff_t heapKibibytes()
+{
+    const std::size_t bytes = __sanitizer_get_current_allocated_bytes
+                                  ? __sanitizer_get_current_allocated_bytes()
+                                  : mallinfo2().uordblks + mallinfo2().hblkhd;
+    return static_cast<std::ptrdiff_t>(bytes / 1024);
+}
+
 struct Census {
-    int objects = objectsIn(scene::root());
-    std::size_t kibibytes = (__sanitizer_get_current_allocated_bytes ? __sanitizer_get_current_allocated_bytes()
-                                                                     : mallinfo2().uordblks + mallinfo2().hblkhd) / 1024;
+    int objects;
+    std::ptrdiff_t kibibytes;
+    std::ptrdiff_t orders;
 };
 
 /// All that a player can open.
 constexpr const char* kPanels[] = {
-    "SuccessfulPanel", "GetSuccessPanel", "BounsPanel",    "OpenResultPanel", "GameOverTimePanel",
-    "GameFailPanel",   "SelectGamePanel", "InputIDPanel",  "CashListPanel",   "CashRulePanel",
-    "RedeemPanel",     "RedeemSuccessPanel", "SkinsPanel", "ShopPanel",
-    "SettingPanel",    "Contactus",       "TermsPanel",    "PrivacyPanel",    "Rating", "GMNode",
+    "SuccessfulPanel", "GetSuccessPanel",    "BounsPanel",   "OpenResultPanel", "GameOverTimePanel",
+    "GameFailPanel",   "SelectGamePanel",    "InputIDPanel", "CashListPanel",   "CashRulePanel",
+    "RedeemPanel",     "RedeemSuccessPanel", "SkinsPanel",   "ShopPanel",       "SettingPanel",
+    "Contactus",       "TermsPanel",         "PrivacyPanel", "Rating",          "GMNode",
 };
 
 std::vector<std::string> panelsNotYetSeen()
@@ -219,7 +227,12 @@ std::vector<std::string> panelsNotYetSeen()
 /// lasts until every panel has been built, comes on top of TUMBLOR_ROUNDS.
 TEST(RandomPlayer, NeverBreaksTheGameNorGetsStuckNorMakesItGrow)
 {
-    constexpr int kLongestWarmUp = 1000;
+    constexpr int kLongestWarmUp = 300;
+    constexpr int kRoundsPerCensus = 60;
+    // Towers and skins differ in size, and the server remembers its latest replies, which list the orders.
+    constexpr int kSpareObjects = 50;
+    constexpr int kSpareKibibytes = 512;
+    constexpr int kKibibytesPerOrder = 12;
 
     // Not a Journey, whose copy of the log would grow.
     const log::Listener errors([](log::Level level, std::string_view text) {
@@ -239,26 +252,27 @@ TEST(RandomPlayer, NeverBreaksTheGameNorGetsStuckNorMakesItGrow)
     };
     const auto census = [&] {
         player.calmDown();
-        return Census();
+        const Census now{objectsIn(scene::root()), heapKibibytes(),
+                         std::ssize(game.app().localServer()->orders(OtherData::getUid()))};
+        fmt::print("{:.1f} hours, level {}, {} orders: {} objects, {} KiB\n", clock::now() / 3600,
+                   GameData::Level(), now.orders, now.objects, now.kibibytes);
+        return now;
     };
-    const auto orders = [&] { return game.app().localServer()->orders(OtherData::getUid()).size(); };
 
-    int warmUp = 0;
-    for (; !panelsNotYetSeen().empty() && !HasFailure(); ++warmUp) {
-        ASSERT_LT(warmUp, kLongestWarmUp) << "never reached " << testing::PrintToString(panelsNotYetSeen());
+    for (int round = 0; !panelsNotYetSeen().empty() && !HasFailure(); ++round) {
+        ASSERT_LT(round, kLongestWarmUp) << "never reached " << testing::PrintToString(panelsNotYetSeen());
         playRound();
     }
     const Census warm = census();
 
-    for (int round = 0; round < stressRounds(15) && !HasFailure(); ++round) {
+    for (int left = stressRounds(15) - 1; left >= 0 && !HasFailure(); --left) {
         playRound();
-        if (round % 5 == 0) { auto c = census(); fmt::print("  r{} {} {} o{}\n", round, c.objects, c.kibibytes, orders()); }
+        if (left % kRoundsPerCensus == 0) {
+            const Census now = census();
+            EXPECT_LE(now.objects, warm.objects + kSpareObjects);
+            EXPECT_LE(now.kibibytes, warm.kibibytes + kSpareKibibytes + now.orders * kKibibytesPerOrder);
+        }
     }
-    const Census last = census();
-
-    fmt::print("{:.1f} hours ({} rounds of warm-up), level {}, {} orders; {} then {} objects, {} then {} KiB\n",
-               clock::now() / 3600, warmUp, GameData::Level(), orders(), warm.objects, last.objects,
-               warm.kibibytes, last.kibibytes);
 }
 
 } // namespace

@@ -41,7 +41,8 @@ bool hasObstacle(const Platform& layer)
 bool Driver::canPlay() const
 {
     const input::Hit hit = input::hitTest(kPlayingFinger.position);
-    return dynamic_cast<MouseDownZone*>(hit.handler) && !hit.locked && PlayerController::instance->isPlaying();
+    return dynamic_cast<MouseDownZone*>(hit.handler) && !hit.locked &&
+           PlayerController::instance->isPlaying();
 }
 
 void Driver::press()

@@ -6,6 +6,9 @@
 #include <gmock/gmock.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <cstdlib>
 #include <optional>
@@ -131,7 +134,8 @@ TEST(WebSocket, AnAddressThatCannotBeOpenedFailsOnce)
 ScriptedServer tlsServer(const SocketLoop::Identity& identity)
 {
 #ifdef __SANITIZE_ADDRESS__
-    // libwebsockets keeps the TLS context of a listener for good. Only this test has one; clients are checked.
+    // libwebsockets keeps the TLS context of a listener for good. Only this test has one; clients are
+    // checked.
     const __lsan::ScopedDisabler leaksAllowed;
 #endif
     return ScriptedServer(identity);
