@@ -241,11 +241,13 @@ TEST(RandomPlayer, NeverBreaksTheGameNorGetsStuckNorMakesItGrow)
     });
     const TempFolder folder;
     Driver game({.data = folder.path(), .seed = stressSeed()});
+    RandomPlayer player(game, stressSeed());
+    player.foolAround(3); // on the loading screen too
+    player.calmDown();
     game.until("gameObj");
     // Chance takes hours to find the taps that open it.
     Global::HeadCtr->openGMNodePanel();
 
-    RandomPlayer player(game, stressSeed());
     const auto playRound = [&] {
         player.foolAround(60);
         player.getBackToPlaying();
