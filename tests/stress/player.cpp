@@ -8,6 +8,7 @@
 #include "game/ball/game_controller.hpp"
 #include "game/shell/panel_manager.hpp"
 #include "net/net_work_ctrl.hpp"
+#include "platform/sorvel_apps_flyer.hpp"
 #include "server/local_server.hpp"
 
 #include <fmt/format.h>
@@ -49,7 +50,7 @@ void Player::getBackToPlaying()
             return;
         tapOnwards();
         // With neither the link nor an ad, a won level waits for the network on purpose, and says so.
-        if (isAskedToCheckTheNetwork(game_) && !game_.app().plugins().sdk.interstitialReady) {
+        if (isAskedToCheckTheNetwork(game_) && !SorvelAppsFlyer::INSTANCE.HasInterstitialAd()) {
             game_.app().localServer()->start();
             game_.until([] { return NetWorkCtrl::Instance().isNetValid(); }, "the link to come back");
         }
