@@ -19,9 +19,8 @@ std::string hmacSha256(std::string_view text, std::string_view key)
 {
     std::string digest(EVP_MAX_MD_SIZE, '\0');
     unsigned size = 0;
-    if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
-              reinterpret_cast<const unsigned char*>(text.data()), text.size(),
-              reinterpret_cast<unsigned char*>(digest.data()), &size))
+    if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), unsignedData(text), text.size(),
+              writableData(digest), &size))
         throw std::runtime_error("cannot sign the request");
     digest.resize(size);
     return digest;

@@ -26,9 +26,8 @@ std::optional<Account> firstAccount(const std::vector<Row>& rows)
                    number(row, 3), number(row, 4), number(row, 5)};
 }
 
-engine::Database openWithTables(const std::filesystem::path& file)
+void createTables(engine::Database& database)
 {
-    engine::Database database(file);
     database.run(
         "CREATE TABLE IF NOT EXISTS accounts (uid TEXT PRIMARY KEY, registered_at INTEGER,"
         " last_login_day INTEGER, login_days INTEGER, days_in_a_row INTEGER, videos INTEGER, device TEXT)");
@@ -36,25 +35,14 @@ engine::Database openWithTables(const std::filesystem::path& file)
         "CREATE TABLE IF NOT EXISTS preferences (uid TEXT, key TEXT, value TEXT, PRIMARY KEY (uid, key))");
     database.run("CREATE TABLE IF NOT EXISTS orders (id INTEGER PRIMARY KEY, offer INTEGER, player_id TEXT,"
                  " placed_at INTEGER, activated_at INTEGER, videos INTEGER, uid TEXT)");
-    return database;
-}
-
-engine::Database openOrStartAnew(const std::filesystem::path& file)
-{
-    try {
-        return openWithTables(file);
-    } catch (const engine::Database::Error& failure) {
-        if (!failure.isDamage())
-            throw std::runtime_error("cannot open " + file.string() + ": " + failure.what());
-    }
-    const std::string aside = engine::Database::setAside(file);
-    engine::log::warning("The local server's records cannot be read and were moved to " + aside);
-    return openWithTables(file);
 }
 
 } // namespace
 
-Records::Records(const std::filesystem::path& file) : database_(openOrStartAnew(file)) {}
+Records::Records(const std::filesystem::path& file)
+    : database_(engine::Database::openOrStartAnew(file, createTables))
+{
+}
 
 std::optional<Account> Records::account(std::string_view uid)
 {

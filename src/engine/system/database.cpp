@@ -1,5 +1,7 @@
 #include "engine/system/database.hpp"
 
+#include "engine/system/log.hpp"
+
 #include <sqlite3.h>
 
 namespace engine {
@@ -41,6 +43,19 @@ struct Rewind {
     }
 };
 
+/// Moves a damaged file and its journal to a name that is not taken, and tells it: somebody may yet rescue
+/// what is in them.
+std::string setAside(const std::filesystem::path& file)
+{
+    std::string aside = file.string() + ".damaged";
+    for (int number = 2; std::filesystem::exists(aside); ++number)
+        aside = file.string() + ".damaged" + std::to_string(number);
+    for (const char* suffix : {"", "-wal", "-shm"})
+        if (std::filesystem::exists(file.string() + suffix))
+            std::filesystem::rename(file.string() + suffix, aside + suffix);
+    return aside;
+}
+
 } // namespace
 
 Database::Error::Error(sqlite3* connection)
@@ -75,15 +90,22 @@ Database::Database(const std::filesystem::path& file)
     run("PRAGMA synchronous = NORMAL");
 }
 
-std::filesystem::path Database::setAside(const std::filesystem::path& file)
+Database Database::openOrStartAnew(const std::filesystem::path& file,
+                                   const std::function<void(Database&)>& prepare)
 {
-    std::string aside = file.string() + ".damaged";
-    for (int number = 2; std::filesystem::exists(aside); ++number)
-        aside = file.string() + ".damaged" + std::to_string(number);
-    for (const char* suffix : {"", "-wal", "-shm"})
-        if (std::filesystem::exists(file.string() + suffix))
-            std::filesystem::rename(file.string() + suffix, aside + suffix);
-    return aside;
+    const auto open = [&] {
+        Database database(file);
+        prepare(database);
+        return database;
+    };
+    try {
+        return open();
+    } catch (const Error& failure) {
+        if (!failure.isDamage())
+            throw std::runtime_error("cannot open " + file.string() + ": " + failure.what());
+    }
+    log::warning(file.filename().string() + " cannot be read and was moved to " + setAside(file));
+    return open();
 }
 
 std::vector<Database::Row> Database::run(std::string_view sql, std::initializer_list<Parameter> parameters)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -39,9 +40,10 @@ public:
     /// Opens the file, creating it if need be. ":memory:" gives a database that is kept nowhere.
     explicit Database(const std::filesystem::path& file);
 
-    /// Moves a damaged file and its journal to a name that is not taken: somebody may yet rescue what is in
-    /// them. Tells the new name.
-    static std::filesystem::path setAside(const std::filesystem::path& file);
+    /// Opens the file and has `prepare` set it up. A file that turns out to be damaged is set aside under
+    /// another name, and a new one takes its place. Throws, naming the file, when it cannot be had.
+    static Database openOrStartAnew(const std::filesystem::path& file,
+                                    const std::function<void(Database&)>& prepare);
 
     /// Runs one statement, with the parameters in place of its question marks, and returns its rows.
     std::vector<Row> run(std::string_view sql, std::initializer_list<Parameter> parameters = {});

@@ -8,8 +8,6 @@
 namespace engine::preferences {
 namespace {
 
-namespace fs = std::filesystem;
-
 /// The values, and the file behind them once there is one.
 struct Store {
     std::map<std::string, Database::Cell, std::less<>> values;
@@ -18,14 +16,12 @@ struct Store {
 
 Store store;
 
-Store load(const fs::path& file)
+void load(Database& database)
 {
-    Store loaded{{}, Database(file)};
-    loaded.database->run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)");
-    for (Database::Row& row : loaded.database->run("SELECT key, value FROM preferences"))
+    database.run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)");
+    for (Database::Row& row : database.run("SELECT key, value FROM preferences"))
         if (const auto* key = std::get_if<std::string>(&row[0]))
-            loaded.values[*key] = std::move(row[1]);
-    return loaded;
+            store.values[*key] = std::move(row[1]);
 }
 
 void write(std::string_view sql, std::initializer_list<Database::Parameter> parameters = {})
@@ -55,17 +51,10 @@ const T* find(std::string_view key)
 
 } // namespace
 
-void open(const fs::path& file)
+void open(const std::filesystem::path& file)
 {
     store = {};
-    try {
-        store = load(file);
-    } catch (const Database::Error& failure) {
-        if (!failure.isDamage())
-            throw std::runtime_error("cannot open " + file.string() + ": " + failure.what());
-        log::warning("The preferences cannot be read and were moved to " + Database::setAside(file).string());
-        store = load(file);
-    }
+    store.database = Database::openOrStartAnew(file, load);
 }
 
 std::string getString(std::string_view key, std::string_view fallback)
