@@ -5,6 +5,7 @@
 #include "engine/system/random.hpp"
 #include "engine/world/particle_system.hpp"
 #include "foundation/global.hpp"
+#include "foundation/numbers.hpp"
 #include "foundation/utils_log.hpp"
 #include "game/ball/camera_follow.hpp"
 #include "game/ball/gradient_background.hpp"
@@ -76,7 +77,7 @@ void GameController::LoadLevel(int levelIndex)
                           level);
     levelController->SpawnPlatforms(PLATFORMS_ON_START);
     playerController->Init();
-    uiController->Init(currentLevelIndex + 1, level->layerCount());
+    uiController->Init(saturated(std::int64_t{currentLevelIndex} + 1), level->layerCount());
     uiController->SetScoreText(score);
 
     const LevelColorPreset& colors = level->levelColorPreset;
@@ -112,7 +113,7 @@ void GameController::ReplayLevelButton()
 void GameController::NextLevelButton()
 {
     uiController->ShowMenu();
-    GameData::setInfoToInt("currentLevel", GameData::Level() + 1);
+    GameData::setInfoToInt("currentLevel", saturated(std::int64_t{GameData::Level()} + 1));
     playerHitParticle->ReturnParticlesToPool();
     levelController->UnloadLevel();
     UtilsLog::log("等级:" + std::to_string(GameData::Level()));

@@ -21,6 +21,9 @@ constexpr int kTemplateCount = 10;
 constexpr int kTallestBonusLevel = 140;
 constexpr int kCutBonusLevel = 100;
 
+/// Towers stop growing here, far beyond what anybody plays, so that a damaged save cannot fill the memory.
+constexpr int kTallestLevel = 10'000;
+
 LevelColorPreset readPreset(const Json& preset)
 {
     const auto color = [&preset](const char* key) {
@@ -45,7 +48,7 @@ std::shared_ptr<Level> readLevel(const Json& entry)
 
 int drawHeight(int id)
 {
-    const int usual = id <= 4 ? 70 : 3 * id + 55;
+    const int usual = id <= 4 ? 70 : 3 * std::min(id, kTallestLevel) + 55;
     if (id <= 40)
         return usual + random::integer(-5, 10);
     return usual + (id <= 100 ? random::integer(-20, 0) : random::integer(-40, 10));

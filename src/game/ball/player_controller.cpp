@@ -9,6 +9,7 @@
 #include "engine/world/collider.hpp"
 #include "engine/world/particle_system.hpp"
 #include "engine/world/rigid_body.hpp"
+#include "foundation/numbers.hpp"
 #include "game/ball/game_controller.hpp"
 #include "game/ball/jump_coin.hpp"
 #include "game/ball/level_controller.hpp"
@@ -173,7 +174,7 @@ void PlayerController::dropThrough(Platform& platform)
 void PlayerController::smash(Platform& platform)
 {
     shortVibration();
-    GameController::Score(GameController::Score() + 1);
+    GameController::Score(saturated(std::int64_t{GameController::Score()} + 1));
     ++destructInARow;
     levelController->DestructPlatform(platform);
     onPlayerDestructPlatform(platform);

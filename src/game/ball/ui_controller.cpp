@@ -4,6 +4,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "foundation/global.hpp"
+#include "foundation/numbers.hpp"
 #include "game/ball/game_controller.hpp"
 #include "game/ball/platform.hpp"
 #include "game/ball/player_controller.hpp"
@@ -22,7 +23,7 @@ constexpr float kFadeOutSeconds = 0.3F;
 
 int coinsForBrokenLayers()
 {
-    return GameConfig::base_coin_number() * UIController::layersNum;
+    return saturated(std::int64_t{GameConfig::base_coin_number()} * UIController::layersNum);
 }
 
 } // namespace
@@ -104,7 +105,7 @@ void UIController::SetScoreText(int score)
 void UIController::SetCurrentLevelAndNextLevelText(int levelIndex)
 {
     Text_CurrentLevelIndex->setText(std::to_string(levelIndex));
-    Text_NextLevelIndex->setText(std::to_string(levelIndex + 1));
+    Text_NextLevelIndex->setText(std::to_string(std::int64_t{levelIndex} + 1));
 }
 
 void UIController::ShowMenu()

@@ -62,7 +62,7 @@ void HintPanelView::userDiamond()
         return;
     RedeemAward::updateDiamondNum(price, RedeemAward::kSpend);
     CloseView();
-    Global::HeadCtr->setDiamomdTips(-price);
+    Global::HeadCtr->setDiamomdTips(-static_cast<double>(price));
 }
 
 void HintPanelView::userCoin()
@@ -73,7 +73,7 @@ void HintPanelView::userCoin()
         return;
     RedeemAward::updateCoidNumber(price, RedeemAward::kSpend);
     CloseView();
-    Global::HeadCtr->setCoinTips(-price, true);
+    Global::HeadCtr->setCoinTips(-static_cast<double>(price), true);
 }
 
 void HintSuccessPanelView::showHintSuccessPanel(int /*type*/)

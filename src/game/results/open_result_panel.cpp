@@ -106,7 +106,7 @@ bool OpenResultPanel::grantSkinPieces()
 {
     const CardInfo* skin = SpawnSkin();
     const int pieces =
-        skin ? static_cast<int>(RedeemAward::randomSkinsNum(static_cast<float>(skin->number))) : 0;
+        skin ? roundToInt(std::trunc(RedeemAward::randomSkinsNum(static_cast<float>(skin->number)))) : 0;
     if (pieces <= 0)
         return false;
     CardManager::Instance().AddNumberOfCards(skin->id, pieces);

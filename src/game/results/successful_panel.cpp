@@ -251,7 +251,7 @@ void SuccessfulPanel::getAdDiamond()
 void SuccessfulPanel::getNoAdDiamond()
 {
     isStop = true;
-    preferences::setInt(ISNOADNUM, isNoAdNum + 1);
+    preferences::setInt(ISNOADNUM, saturated(std::int64_t{isNoAdNum} + 1));
     SoundContrl::playEffect("putup");
     // The confirmation keeps taps from this panel while it lingers.
     Global::HeadCtr->OpenGetSuccessView(adGetDiamondsNumber);

@@ -31,6 +31,7 @@ constexpr float kCountSeconds = 0.5F;
 constexpr float kTipFadeSeconds = 0.5F;
 constexpr float kTipPauseSeconds = 1;
 constexpr int kWelfareStep = 3;
+constexpr int kMostFlyingItems = 500;
 
 std::string wholeText(double value)
 {
@@ -181,8 +182,9 @@ void HeadContrl::createPPDia(int num, double Dia, const std::string& from, const
 
 void HeadContrl::launch(int num, int type, double Dia, const std::string& from, const Callback& callback)
 {
-    // The number is an online setting. With no item at all, nothing would carry the reward.
-    num = std::max(num, 1);
+    // The number is an online setting. With no item at all, nothing would carry the reward, and
+    // with a million the game would stand still.
+    num = std::clamp(num, 1, kMostFlyingItems);
     for (int i = 0; i < num; ++i) {
         auto& item = Ref(Global::ResCtr)->getPreDia().require<DiaItem>();
         item.object().setParent(animationBase.get());
@@ -203,7 +205,7 @@ void HeadContrl::tryOpenRatingPanel()
 bool HeadContrl::isWelfareLevel() const
 {
     UtilsLog::log(std::to_string(GameData::Level()));
-    const int period = GameConfig::level_number() + 1;
+    const std::int64_t period = std::int64_t{GameConfig::level_number()} + 1;
     return period > 0 && GameData::Level() % period == kWelfareStep;
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/events/notificationcenter.hpp"
 #include "foundation/global.hpp"
 #include "foundation/language/word.hpp"
+#include "foundation/numbers.hpp"
 #include "foundation/utils_log.hpp"
 #include "game/ball/model_skin_controller.hpp"
 #include "game/shell/main_ctr.hpp"
@@ -147,7 +148,7 @@ void GMNode::onBtnAddDiamons()
 void GMNode::onAddLevel()
 {
     if (OtherData::gm_user)
-        goToLevel(GameData::Level() + 1);
+        goToLevel(saturated(std::int64_t{GameData::Level()} + 1));
 }
 
 void GMNode::onLowerLevel()

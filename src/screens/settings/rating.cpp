@@ -5,6 +5,7 @@
 #include "foundation/basic.hpp"
 #include "foundation/global.hpp"
 #include "foundation/language/word.hpp"
+#include "foundation/numbers.hpp"
 #include "foundation/utils/clock.hpp"
 #include "foundation/utils_log.hpp"
 #include "game/shell/panel_manager.hpp"
@@ -65,7 +66,8 @@ void Rating::lightStars(std::string_view row) const
 
 void Rating::onBtnPage1No()
 {
-    OtherData::setInfoToInt("rating_interval", OtherData::getInfoToInt("rating_interval") + 1);
+    const std::int64_t refusals = OtherData::getInfoToInt("rating_interval");
+    OtherData::setInfoToInt("rating_interval", saturated(refusals + 1));
     LocalData::saveDataToServer();
     closePage();
 }

@@ -47,8 +47,11 @@ void landLeftovers()
     const std::string note = LocalSave::getItem(kNoteKey);
     if (note.empty())
         return;
-    rewards = parseJson(note).get<std::vector<Reward>>();
-    for (const auto& [type, amount] : std::vector(rewards))
+    std::vector<Reward> leftovers;
+    for (const Value& reward : parseJson(note))
+        leftovers.emplace_back(toInt(reward.at(0)), toDouble(reward.at(1)));
+    rewards = leftovers;
+    for (const auto& [type, amount] : leftovers)
         land(type, amount);
 }
 
