@@ -43,7 +43,7 @@ TEST(Overlap, FollowsTheShapeAndNotItsBounds)
 
 TEST(Overlap, MeasuresInTheWorldUnderATurnedAndStretchedParent)
 {
-    scene::add(Node("parent", {corner().at(1, 0)}).at(0, 10).turned({0, 90, 0}).scaled({2, 1, 2}));
+    scene::add(Node("parent", {corner().at(1, 0)}).at(0, 10).turned({0, 90, 0})).scale = {2, 1, 2};
     scene::add(corner().at(50, 0));
     // The x arm now runs along -z, from -2 to -8.
     EXPECT_TRUE(touches({1, 10, -8.09}));

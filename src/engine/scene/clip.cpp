@@ -29,7 +29,6 @@ void apply(Object& object, Channel channel, float value)
     case Channel::Scale: object.scale = Vec3(value); break;
     case Channel::ScaleX: object.scale.x = value; break;
     case Channel::ScaleY: object.scale.y = value; break;
-    case Channel::ScaleZ: object.scale.z = value; break;
     case Channel::Angle: object.rotation = fromAngles({0, 0, value}); break;
     case Channel::Alpha: object.alpha = value; break;
     case Channel::Shown: object.setActive(value > 0); break;

@@ -6,7 +6,7 @@
 namespace engine {
 
 /// What a track of a clip moves. Angle is in degrees about z; Shown hides the object at 0.
-enum class Channel { X, Y, Scale, ScaleX, ScaleY, ScaleZ, Angle, Alpha, Shown };
+enum class Channel { X, Y, Scale, ScaleX, ScaleY, Angle, Alpha, Shown };
 
 struct Key {
     float time;

@@ -56,12 +56,7 @@ const Node& Node::fill(float left, float top, float right, float bottom) const
 
 const Node& Node::scaled(float factor) const
 {
-    return scaled(Vec3(factor));
-}
-
-const Node& Node::scaled(Vec3 factors) const
-{
-    object_->scale = factors;
+    object_->scale = Vec3(factor);
     return *this;
 }
 
@@ -73,12 +68,6 @@ const Node& Node::turned(float degrees) const
 const Node& Node::turned(Vec3 degrees) const
 {
     object_->rotation = fromAngles(degrees);
-    return *this;
-}
-
-const Node& Node::faded(float alpha) const
-{
-    object_->alpha = alpha;
     return *this;
 }
 
@@ -95,11 +84,6 @@ const Node& Node::smoothed() const
 }
 
 const Node& Node::holding(std::initializer_list<Node> children) const
-{
-    return holding(std::vector(children));
-}
-
-const Node& Node::holding(const std::vector<Node>& children) const
 {
     for (const Node& child : children)
         object_->adopt(child.object_);

@@ -14,7 +14,6 @@ constexpr Vec2 kLeft{0, 0.5F};
 constexpr Vec2 kRight{1, 0.5F};
 constexpr Vec2 kTopLeft{0, 1};
 constexpr Vec2 kTopRight{1, 1};
-constexpr Vec2 kBottomLeft{0, 0};
 constexpr Vec2 kBottomRight{1, 0};
 } // namespace edge
 
@@ -41,17 +40,14 @@ public:
     const Node& fill(float margin = 0) const;
     const Node& fill(float left, float top, float right, float bottom) const;
     const Node& scaled(float factor) const;
-    const Node& scaled(Vec3 factors) const;
     /// Anticlockwise on the screen.
     const Node& turned(float degrees) const;
     const Node& turned(Vec3 degrees) const;
-    const Node& faded(float alpha) const;
     const Node& hidden() const;
     const Node& smoothed() const;
 
     /// Adds children, on top of those it has.
     const Node& holding(std::initializer_list<Node> children) const;
-    const Node& holding(const std::vector<Node>& children) const;
 
     /// Adds a component.
     template <class T, class... Arguments>

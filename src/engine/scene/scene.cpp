@@ -165,9 +165,9 @@ Object& add(const Node& tree, Object* parent)
     return tree.object();
 }
 
-Object& create(std::string name, Object* parent)
+Object& create(std::string_view name, Object* parent)
 {
-    return add(Node(std::move(name)), parent);
+    return add(Node(name), parent);
 }
 
 Object& root()

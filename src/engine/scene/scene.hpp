@@ -10,7 +10,7 @@ namespace engine::scene {
 Object& add(const Node& tree, Object* parent = nullptr);
 
 /// A new, empty object.
-Object& create(std::string name, Object* parent = nullptr);
+Object& create(std::string_view name, Object* parent = nullptr);
 
 /// Has the objects at the top of the scene as its children.
 Object& root();

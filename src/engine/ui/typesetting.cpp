@@ -171,7 +171,7 @@ TypesetText typeset(std::string_view text, const TextStyle& style, Vec2 box)
     set.weight = std::round(style.weight * shrink);
     set.outline = set.weight + std::round(style.outline * shrink);
 
-    const Vec2 lift(0, (style.fromTop && box.y < kEndless ? box.y : set.height) / 2);
+    const Vec2 lift(0, set.height / 2);
     for (Letter& letter : set.letters)
         letter.pen += lift;
     set.caret = {set.caret.min + lift, set.caret.max + lift};

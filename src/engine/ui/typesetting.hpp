@@ -14,8 +14,7 @@ enum class Align { Left, Centre, Right };
 struct TextStyle {
     float size = 40;
     Align align = Align::Centre;
-    bool fromTop = false; ///< instead of centred in the box's height
-    float weight = 0;     ///< fattens the letters all round
+    float weight = 0; ///< fattens the letters all round
     float outline = 0;
     bool rich = true; ///< obeys <size=40>…</size> and <color=#RRGGBB>…</color>
 
@@ -37,7 +36,7 @@ struct TypesetText {
     Rect caret;
 };
 
-/// A box height that any text fits; such text is centred.
+/// A box height that any text fits.
 constexpr float kEndless = 1e9F;
 
 /// Breaks text into lines at blanks and places its letters, as large as the style and the box allow.
