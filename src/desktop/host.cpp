@@ -3,7 +3,6 @@
 #include "engine/scene/scene.hpp"
 #include "engine/system/resources.hpp"
 #include "engine/ui/input.hpp"
-#include "engine/ui/sprite.hpp"
 
 #include <SDL.h>
 
@@ -35,8 +34,6 @@ void paste()
 
 } // namespace
 
-Host::Host(const Window& window) : window_(window), unprepared_(resources::list("Image")) {}
-
 void Host::run()
 {
     for (auto lastFrame = Clock::now(); !closed_;) {
@@ -65,15 +62,16 @@ void Host::showFrame(double seconds)
 
 bool Host::prepareAhead(Clock::time_point until)
 {
-    // At least one, or a display that takes the whole frame to swap would leave no time for any.
-    while (!unprepared_.empty()) {
-        if (const Sprite sprite = Sprite::find(unprepared_.back()))
-            renderer_.prepare(*sprite.picture());
-        unprepared_.pop_back();
-        if (Clock::now() >= until)
-            break;
+    // Not before the first frame, which should come soon.
+    if (!std::exchange(preparing_, true)) {
+        renderer_.expect(resources::list("Image"));
+        return true;
     }
-    return !unprepared_.empty();
+    // At least one, or a display that takes the whole frame to swap would leave no time for any.
+    while (renderer_.prepareNext())
+        if (Clock::now() >= until)
+            return true;
+    return false;
 }
 
 Vec2 Host::mouseAt(int x, int y) const

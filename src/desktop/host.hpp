@@ -4,7 +4,6 @@
 #include "engine/render/renderer.hpp"
 
 #include <chrono>
-#include <string>
 
 union SDL_Event;
 
@@ -13,7 +12,7 @@ namespace tumblor {
 /// Runs the scene in a window: hands it the player's input, and moves and draws it at the display's rate.
 class Host {
 public:
-    explicit Host(const Window& window);
+    explicit Host(const Window& window) : window_(window) {}
 
     /// Until the window is closed.
     void run();
@@ -21,8 +20,8 @@ public:
     /// Takes the input that has come, moves the scene on by `seconds` and shows it.
     void showFrame(double seconds);
 
-    /// Rasterises packaged pictures that have not been shown yet until the time is up, so that no panel has
-    /// to wait for its own. Answers whether any are left.
+    /// Between frames: rasterises packaged pictures that have not been shown yet until the time is up, so
+    /// that no panel has to wait for its own. Answers whether any are left.
     bool prepareAhead(std::chrono::steady_clock::time_point until);
 
 private:
@@ -33,7 +32,7 @@ private:
 
     const Window& window_;
     engine::Renderer renderer_;
-    std::vector<std::string> unprepared_;
+    bool preparing_ = false;
     bool closed_ = false;
 };
 

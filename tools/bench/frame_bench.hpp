@@ -6,7 +6,7 @@
 
 namespace tumblor {
 
-/// Plays the game in a window and times its frames, in seconds. Call the measurements in their order here.
+/// Plays the game in a window and times its frames, in seconds.
 class FrameBench {
 public:
     struct Opening {

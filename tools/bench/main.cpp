@@ -1,6 +1,5 @@
 #include "bench/frame_bench.hpp"
 #include "bench/probe.hpp"
-#include "desktop/paths.hpp"
 #include "engine/system/log.hpp"
 
 #include <fmt/core.h>
@@ -11,7 +10,9 @@
 namespace tumblor {
 namespace {
 
+/// The program runs itself with one of these and a data folder, for what takes a process of its own.
 constexpr std::string_view kStartOnly = "--start-only";
+constexpr std::string_view kTenLevels = "--ten-levels";
 constexpr int kStarts = 9;
 
 /// What the game's own main does up to its first frame.
@@ -20,9 +21,17 @@ void startOnly(const std::filesystem::path& data)
     App app({.data = data});
     const Window window(Window::Kind::OnScreen);
     Host host(window);
-    app.start();
+    app.start(Desktop::Present);
     host.showFrame(0);
     probe::reportFirstFrame();
+    probe::reportMemory();
+}
+
+void tenLevels(const std::filesystem::path& data)
+{
+    FrameBench bench({.data = data, .seed = 1});
+    probe::reportFirstFrame();
+    bench.playLevels(10);
     probe::reportMemory();
 }
 
@@ -30,7 +39,7 @@ probe::Report medianStart(const std::string& program, const std::vector<std::str
 {
     std::vector<probe::Report> reports(kStarts);
     for (probe::Report& report : reports)
-        report = probe::run(paths::programFolder() / program, arguments);
+        report = probe::run(program, arguments);
     std::sort(reports.begin(), reports.end(),
               [](const auto& a, const auto& b) { return a.secondsToFirstFrame < b.secondsToFirstFrame; });
     return reports[kStarts / 2];
@@ -48,14 +57,14 @@ void measure(const std::filesystem::path& scratch)
 {
     const probe::Report bare = medianStart("tumblor-bare-window", {});
     const probe::Report game = medianStart("tumblor-bench", {std::string(kStartOnly), scratch / "start"});
+    const double memory =
+        probe::run("tumblor-bench", {std::string(kTenLevels), scratch / "levels"}).residentMebibytes;
 
     FrameBench bench({.data = scratch / "play", .seed = 1});
     const double empty = bench.emptyFrame();
     const double fire = bench.fireFrame();
     const auto opening = bench.slowestOpening();
     const double heaviest = bench.heaviestFrame();
-    bench.playLevels(10);
-    const double memory = probe::residentMebibytes();
     const auto undrawn = bench.undrawnFrames(4, 1000);
 
     printRatio("a drawn frame in fire mode", fire, "empty frame", empty, 10);
@@ -86,6 +95,8 @@ int main(int argc, char** argv)
     try {
         if (argc == 3 && argv[1] == kStartOnly)
             startOnly(argv[2]);
+        else if (argc == 3 && argv[1] == kTenLevels)
+            tenLevels(argv[2]);
         else
             measure(scratch);
     } catch (const std::exception& failure) {

@@ -1,5 +1,7 @@
 #include "bench/probe.hpp"
 
+#include "desktop/paths.hpp"
+
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,19 +22,14 @@ void reportFirstFrame()
 
 void reportMemory()
 {
-    std::printf("%f\n", residentMebibytes());
-}
-
-double residentMebibytes()
-{
     double pages = 0;
     std::ifstream("/proc/self/statm") >> pages >> pages;
-    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+    std::printf("%f\n", pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20));
 }
 
-Report run(const std::filesystem::path& program, std::vector<std::string> arguments)
+Report run(const std::string& program, std::vector<std::string> arguments)
 {
-    arguments.insert(arguments.begin(), program);
+    arguments.insert(arguments.begin(), paths::programFolder() / program);
     std::vector<char*> argv;
     argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments)
@@ -60,7 +57,7 @@ Report run(const std::filesystem::path& program, std::vector<std::string> argume
     const bool reported = std::fscanf(output, "%lf", &report.residentMebibytes) == 1;
     std::fclose(output);
     if (failure != 0 || waitpid(child, nullptr, 0) < 0 || !reported)
-        throw std::runtime_error(program.filename().string() + " did not run");
+        throw std::runtime_error(program + " did not run");
     return report;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,14 +12,12 @@ void reportFirstFrame();
 /// In a probed process, once it has drawn for a while: says how much memory it holds.
 void reportMemory();
 
-double residentMebibytes();
-
 struct Report {
     double secondsToFirstFrame = 0;
     double residentMebibytes = 0;
 };
 
-/// Runs a program to its end and collects what it reports.
-Report run(const std::filesystem::path& program, std::vector<std::string> arguments);
+/// Runs a program of this folder to its end and collects what it reports.
+Report run(const std::string& program, std::vector<std::string> arguments);
 
 } // namespace tumblor::probe

@@ -1,12 +1,16 @@
 #include "engine/render/atlas.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <span>
 
 namespace engine {
 namespace {
 
-constexpr int kPageSide = 1024;
-constexpr int kShelfStep = 8;
+constexpr int kSmallestPageSide = 768;
+/// For the gaps between pictures, and for glyphs.
+constexpr float kSpareRoom = 1.4F;
+constexpr int kColumnWidth = 4;
 
 /// Pictures outlive an atlas, and must not take its slots for those of the next.
 unsigned nextGeneration()
@@ -57,35 +61,42 @@ void upload(Atlas::Slot& slot, GLuint texture, Vec2 textureSize, int left, int b
 
 Atlas::Atlas() : generation_(nextGeneration()) {}
 
-void Atlas::setDensity(float density)
+void Atlas::setUp(float density, float expectedArea)
 {
-    if (density == density_)
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    const int side = std::clamp(static_cast<int>(std::sqrt(expectedArea * kSpareRoom) * density),
+                                kSmallestPageSide, largest);
+    if (density == density_ && side == pageSide_)
         return;
     *this = Atlas();
     density_ = density;
+    pageSide_ = side;
 }
 
-Atlas::Shelf& Atlas::shelfFor(int width, int height)
+void Atlas::addPage()
 {
-    for (Shelf& shelf : shelves_)
-        if (height <= shelf.height && shelf.height <= height + height / 4 + kShelfStep &&
-            shelf.used + width <= kPageSide)
-            return shelf;
-
-    height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-    if (pages_.empty() || lastPageUsed_ + height > kPageSide) {
-        pages_.push_back(makeTexture(kPageSide, kPageSide));
-        lastPageUsed_ = 0;
-    }
-    lastPageUsed_ += height;
-    return shelves_.emplace_back(Shelf{pages_.back(), lastPageUsed_ - height, height});
+    pages_.push_back(makeTexture(pageSide_, pageSide_));
+    skyline_.assign(pageSide_ / kColumnWidth, 0);
 }
 
+/// Drops the picture where it comes to lie lowest.
 void Atlas::pack(Slot& slot, const Bitmap& rimmed)
 {
-    Shelf& shelf = shelfFor(rimmed.width, rimmed.height);
-    upload(slot, shelf.texture, Vec2(kPageSide), shelf.used, shelf.bottom, rimmed);
-    shelf.used += rimmed.width;
+    const int columns = (rimmed.width + kColumnWidth - 1) / kColumnWidth;
+    int left = 0;
+    int bottom = pageSide_;
+    for (int column = 0; column + columns <= std::ssize(skyline_); ++column) {
+        const int rest = std::ranges::max(std::span(skyline_).subspan(column, columns));
+        if (rest < bottom)
+            std::tie(left, bottom) = std::pair(column, rest);
+    }
+    if (bottom + rimmed.height > pageSide_) {
+        addPage();
+        left = bottom = 0;
+    }
+    std::fill_n(skyline_.begin() + left, columns, bottom + rimmed.height);
+    upload(slot, pages_.back(), Vec2(static_cast<float>(pageSide_)), left * kColumnWidth, bottom, rimmed);
 }
 
 const Atlas::Slot& Atlas::slotOf(const Picture& picture)
@@ -96,7 +107,7 @@ const Atlas::Slot& Atlas::slotOf(const Picture& picture)
 
     const Bitmap rimmed = withRim(picture.rasterise(density_));
     const auto slot = std::make_shared<Slot>(Slot{.generation = generation_});
-    if (picture.transient || std::max(rimmed.width, rimmed.height) > kPageSide / 2) {
+    if (picture.transient || std::max(rimmed.width, rimmed.height) > pageSide_ / 2) {
         ownTextures_.push_back({makeTexture(rimmed.width, rimmed.height), slot});
         upload(*slot, ownTextures_.back().texture, {rimmed.width, rimmed.height}, 0, 0, rimmed);
     } else {

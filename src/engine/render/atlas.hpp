@@ -18,8 +18,9 @@ public:
 
     Atlas();
 
-    /// In pixels to the unit. A change drops everything, so that pictures stay sharp in any window.
-    void setDensity(float density);
+    /// The density is in pixels to the unit. Pictures of the expected area, in square units, fit on one page.
+    /// A change drops everything, so that pictures stay sharp in any window.
+    void setUp(float density, float expectedArea);
 
     const Slot& slotOf(const Picture& picture);
 
@@ -27,27 +28,19 @@ public:
     void sweep();
 
 private:
-    /// A row of a page, filled from the left with pictures of about its height.
-    struct Shelf {
-        GLuint texture;
-        int bottom;
-        int height;
-        int used = 0;
-    };
-
     struct OwnTexture {
         gl::Texture texture;
         std::weak_ptr<Slot> user;
     };
 
-    Shelf& shelfFor(int width, int height);
+    void addPage();
     void pack(Slot& slot, const Bitmap& rimmed);
 
     float density_ = 0;
+    int pageSide_ = 0;
     unsigned generation_;
     std::vector<gl::Texture> pages_;
-    int lastPageUsed_ = 0;
-    std::vector<Shelf> shelves_;
+    std::vector<int> skyline_; ///< how high each narrow column of the last page is filled
     std::vector<OwnTexture> ownTextures_;
 };
 

@@ -4,6 +4,8 @@
 #include "engine/render/quad_pass.hpp"
 #include "engine/render/world_pass.hpp"
 
+#include <algorithm>
+
 namespace engine {
 
 struct Renderer::Passes {
@@ -21,7 +23,7 @@ void Renderer::draw(const Viewport& viewport)
 {
     auto& [list, atlas, quads, world] = *passes_;
     list.collect();
-    atlas.setDensity(viewport.density());
+    atlas.setUp(viewport.density(), expectedArea_);
     atlas.sweep();
 
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
@@ -32,9 +34,25 @@ void Renderer::draw(const Viewport& viewport)
     drawCalls_ += quads.draw(list.overlay, viewport, atlas);
 }
 
-void Renderer::prepare(const Picture& picture)
+void Renderer::expect(const std::vector<std::string>& pictures)
 {
-    passes_->atlas.slotOf(picture);
+    for (const std::string& name : pictures) {
+        if (const Sprite sprite = Sprite::find(name)) {
+            expected_.push_back(sprite);
+            expectedArea_ += sprite.size().x * sprite.size().y;
+        }
+    }
+    // The tallest first, from the back, which packs them tightly.
+    std::ranges::sort(expected_, {}, [](const Sprite& sprite) { return sprite.size().y; });
+}
+
+bool Renderer::prepareNext()
+{
+    if (expected_.empty())
+        return false;
+    passes_->atlas.slotOf(*expected_.back().picture());
+    expected_.pop_back();
+    return true;
 }
 
 Bitmap Renderer::capture(const Viewport& viewport)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/viewport.hpp"
-#include "engine/ui/picture.hpp"
+#include "engine/ui/sprite.hpp"
 
 #include <memory>
 
@@ -15,8 +15,11 @@ public:
 
     void draw(const Viewport& viewport);
 
-    /// Rasterises a picture ahead of the frame that first shows it. Call draw first.
-    void prepare(const Picture& picture);
+    /// Makes room for these packaged pictures in one texture from the next frame on, so that any mix of them
+    /// and of text is drawn in one call.
+    void expect(const std::vector<std::string>& pictures);
+    /// Between frames: rasterises an expected picture ahead of its use. Answers false when none was left.
+    bool prepareNext();
 
     /// Those of the last frame.
     int drawCalls() const { return drawCalls_; }
@@ -28,6 +31,8 @@ private:
     struct Passes;
 
     std::unique_ptr<Passes> passes_;
+    std::vector<Sprite> expected_;
+    float expectedArea_ = 0;
     int drawCalls_ = 0;
 };
 
