@@ -134,8 +134,8 @@ TEST(WebSocket, AnAddressThatCannotBeOpenedFailsOnce)
 ScriptedServer tlsServer(const SocketLoop::Identity& identity)
 {
 #ifdef __SANITIZE_ADDRESS__
-    // libwebsockets keeps the TLS context of a listener for good. Only this test has one; clients are
-    // checked.
+    // libwebsockets loses a loop's TLS context when a second secure loop starts during the first one's life,
+    // as each client does here during its server's.
     const __lsan::ScopedDisabler leaksAllowed;
 #endif
     return ScriptedServer(identity);
@@ -147,6 +147,7 @@ TEST(WebSocket, TlsNeedsATrustedCertificateForThatHost)
     const auto ours = selfSigned(folder.path(), "localhost");
     const auto foreign = selfSigned(folder.path(), "elsewhere.invalid");
     const auto outcome = [](const SocketLoop::Identity& shown, const SocketLoop::Identity& trusted) {
+        WebSocket::finishClosing();
         setenv("SSL_CERT_FILE", trusted.certificate.c_str(), 1);
         const ScriptedServer server = tlsServer(shown);
         return Client("wss://localhost:" + std::to_string(server.port()) + "/websocket").event(0);
