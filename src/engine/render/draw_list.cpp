@@ -4,6 +4,8 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -16,6 +18,14 @@ void paintSheet(const Canvas& canvas, std::vector<Quad>& quads)
                 graphic->paint({&quads, place.transform, place.rect, place.clip, place.alpha});
             });
     });
+}
+
+bool hidesTheScreen(const Quad& quad)
+{
+    const auto& [bottomLeft, bottomRight, topRight, topLeft] = quad.corners;
+    return !quad.picture && quad.clip == kScreenRect &&
+           Rect{bottomLeft.position, topRight.position} == kScreenRect &&
+           std::ranges::all_of(quad.corners, [](const Corner& corner) { return corner.color.a >= 1; });
 }
 
 } // namespace
@@ -32,6 +42,14 @@ void DrawList::collect()
     }
     for (const Canvas* canvas : Canvas::visible())
         paintSheet(*canvas, canvas->order < 0 ? backdrop : overlay);
+
+    // Behind a page that covers everything, nothing needs drawing.
+    if (const auto cover = std::find_if(overlay.rbegin(), overlay.rend(), hidesTheScreen);
+        cover != overlay.rend()) {
+        backdrop.clear();
+        meshes.clear();
+        overlay.erase(overlay.begin(), std::prev(cover.base()));
+    }
 }
 
 } // namespace engine
