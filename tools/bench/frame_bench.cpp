@@ -158,10 +158,6 @@ FrameBench::Opening FrameBench::slowestOpening()
         frames.front() += building;
         if (const double longest = *std::max_element(frames.begin(), frames.end()); longest > slowest.seconds)
             slowest = {panel, longest};
-        if (getenv("V"))
-            printf("%-14s build %.2f first %.2f longest %.2f median %.2f\n", panel, building * 1e3,
-                   frames[0] * 1e3, *std::max_element(frames.begin(), frames.end()) * 1e3,
-                   median(frames) * 1e3);
         closePanels();
     }
     game_.step(4);

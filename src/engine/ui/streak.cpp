@@ -7,6 +7,22 @@
 #include <cmath>
 
 namespace engine {
+namespace {
+
+/// Unlike plain colour, a white picture is drawn in one call with the pictures that leave the streaks.
+class Blank : public Picture {
+public:
+    Bitmap rasterise(float /*density*/) const override
+    {
+        Bitmap bitmap(1, 1);
+        bitmap.set(0, 0, kWhite);
+        return bitmap;
+    }
+};
+
+const Blank kBlank;
+
+} // namespace
 
 float Streak::Fade::at(float place) const
 {
@@ -42,7 +58,7 @@ void Streak::paint(const Painter& painter) const
     };
     const Painter onScreen{painter.quads, Mat4(1), painter.rect, painter.clip, painter.alpha};
     for (std::size_t i = 0; i < last; ++i)
-        onScreen.paint(nullptr, {edge(i, -1), edge(i, 1), edge(i + 1, 1), edge(i + 1, -1)});
+        onScreen.paint(&kBlank, {edge(i, -1), edge(i, 1), edge(i + 1, 1), edge(i + 1, -1)});
 }
 
 } // namespace engine
