@@ -33,12 +33,6 @@ double secondsOf(const std::function<void()>& work)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
-}
-
 double mean(const std::vector<double>& times)
 {
     return std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
@@ -74,6 +68,12 @@ const std::pair<const char*, void (*)(HeadContrl&)> kOpeners[] = {
 // clang-format on
 
 } // namespace
+
+double median(std::vector<double> figures)
+{
+    std::ranges::sort(figures);
+    return figures.at(figures.size() / 2);
+}
 
 FrameBench::FrameBench(const Options& options) : game_(options)
 {
@@ -148,24 +148,28 @@ double FrameBench::fireFrame()
     return median(burning);
 }
 
-FrameBench::Opening FrameBench::slowestOpening()
+std::vector<double> FrameBench::openings()
 {
     loadLevel(0);
-    Opening slowest;
-    for (const auto& [panel, open] : kOpeners) {
-        const double building = secondsOf([open = open] { open(*Global::HeadCtr); });
+    std::vector<double> longest;
+    for (const auto& opener : kOpeners) {
+        const double building = secondsOf([&] { opener.second(*Global::HeadCtr); });
         std::vector<double> frames = timeFrames([this] { game_.step(0.3); });
         frames.front() += building;
-        if (const double longest = *std::max_element(frames.begin(), frames.end()); longest > slowest.seconds)
-            slowest = {panel, longest};
+        longest.push_back(std::ranges::max(frames));
         closePanels();
     }
-    game_.step(4);
-    return slowest;
+    return longest;
+}
+
+std::string FrameBench::panelName(std::size_t opening)
+{
+    return kOpeners[opening].first;
 }
 
 double FrameBench::heaviestFrame()
 {
+    loadLevel(0);
     HeadContrl& head = *Global::HeadCtr;
     head.OpenGameBounsPanel();
     game_.step(0.3);

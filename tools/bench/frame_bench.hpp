@@ -6,14 +6,11 @@
 
 namespace tumblor {
 
+double median(std::vector<double> figures);
+
 /// Plays the game in a window and times its frames, in seconds.
 class FrameBench {
 public:
-    struct Opening {
-        std::string panel;
-        double seconds = 0;
-    };
-
     struct LevelCosts {
         double low = 0;
         double high = 0;
@@ -25,8 +22,9 @@ public:
     double emptyFrame() const;
     /// A drawn frame while the ball burns.
     double fireFrame();
-    /// The panel whose first opening has the longest frame.
-    Opening slowestOpening();
+    /// The longest frame of each panel's first opening.
+    std::vector<double> openings();
+    static std::string panelName(std::size_t opening);
     /// A drawn frame of the chest result, with 100 coins and diamonds in flight.
     double heaviestFrame();
     /// From the first level on, drawing every frame.

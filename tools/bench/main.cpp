@@ -6,14 +6,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <map>
 
 namespace tumblor {
 namespace {
 
-/// The program runs itself with one of these and a data folder, for what takes a process of its own.
-constexpr std::string_view kStartOnly = "--start-only";
-constexpr std::string_view kTenLevels = "--ten-levels";
 constexpr int kStarts = 9;
+constexpr int kOpeningRuns = 5;
 
 /// What the game's own main does up to its first frame.
 void startOnly(const std::filesystem::path& data)
@@ -24,7 +23,6 @@ void startOnly(const std::filesystem::path& data)
     app.start(Desktop::Present);
     host.showFrame(0);
     probe::reportFirstFrame();
-    probe::reportMemory();
 }
 
 void tenLevels(const std::filesystem::path& data)
@@ -35,14 +33,34 @@ void tenLevels(const std::filesystem::path& data)
     probe::reportMemory();
 }
 
-probe::Report medianStart(const std::string& program, const std::vector<std::string>& arguments)
+void openPanels(const std::filesystem::path& data)
 {
-    std::vector<probe::Report> reports(kStarts);
-    for (probe::Report& report : reports)
-        report = probe::run(program, arguments);
-    std::sort(reports.begin(), reports.end(),
-              [](const auto& a, const auto& b) { return a.secondsToFirstFrame < b.secondsToFirstFrame; });
-    return reports[kStarts / 2];
+    FrameBench bench({.data = data, .seed = 1});
+    probe::reportFirstFrame();
+    for (const double seconds : bench.openings())
+        probe::report(seconds);
+}
+
+/// The program runs itself with one of these names and a data folder, for what takes a fresh process.
+const std::map<std::string_view, void (*)(const std::filesystem::path&)> kProbes = {
+    {"start", startOnly},
+    {"levels", tenLevels},
+    {"panels", openPanels},
+};
+
+/// Each figure's median over several runs, which sets aside what else the machine was doing.
+probe::Figures medians(int runs, const std::string& program, const std::vector<std::string>& arguments = {})
+{
+    std::vector<std::vector<double>> columns;
+    for (int run = 0; run < runs; ++run) {
+        const probe::Figures figures = probe::run(program, arguments);
+        columns.resize(figures.size());
+        for (std::size_t i = 0; i < figures.size(); ++i)
+            columns[i].push_back(figures[i]);
+    }
+    probe::Figures middle(columns.size());
+    std::ranges::transform(columns, middle.begin(), median);
+    return middle;
 }
 
 void printRatio(std::string_view what, double seconds, std::string_view reference, double referenceSeconds,
@@ -55,15 +73,18 @@ void printRatio(std::string_view what, double seconds, std::string_view referenc
 
 void measure(const std::filesystem::path& scratch)
 {
-    const probe::Report bare = medianStart("tumblor-bare-window", {});
-    const probe::Report game = medianStart("tumblor-bench", {std::string(kStartOnly), scratch / "start"});
-    const double memory =
-        probe::run("tumblor-bench", {std::string(kTenLevels), scratch / "levels"}).residentMebibytes;
+    const auto probed = [&](int runs, const std::string& name) {
+        return medians(runs, "tumblor-bench", {name, scratch / name});
+    };
+    const probe::Figures bare = medians(kStarts, "tumblor-bare-window");
+    const double start = probed(kStarts, "start").front();
+    const double memory = probed(1, "levels").back();
+    const probe::Figures panels = probed(kOpeningRuns, "panels");
+    const auto slowest = std::max_element(panels.begin() + 1, panels.end());
 
     FrameBench bench({.data = scratch / "play", .seed = 1});
     const double empty = bench.emptyFrame();
     const double fire = bench.fireFrame();
-    const auto opening = bench.slowestOpening();
     const double heaviest = bench.heaviestFrame();
     const auto undrawn = bench.undrawnFrames(4, 1000);
 
@@ -71,15 +92,15 @@ void measure(const std::filesystem::path& scratch)
     printRatio("chest result with 100 flying items", heaviest, "empty frame", empty, 15);
     printRatio("a frame of play without drawing", undrawn.low, "empty frame", empty, 0.1);
     printRatio("that frame at level 1000", undrawn.high, "level 4", undrawn.low, 1.2);
-    printRatio("slowest first opening: " + opening.panel, opening.seconds, "drawn frame", fire, 2);
-    printRatio("process start to first frame", game.secondsToFirstFrame, "bare window",
-               bare.secondsToFirstFrame, 1.5);
+    printRatio("slowest first opening: " + FrameBench::panelName(slowest - panels.begin() - 1), *slowest,
+               "drawn frame", fire, 2);
+    printRatio("process start to first frame", start, "bare window", bare.front(), 1.5);
 
     constexpr double kMemoryBudget = 40;
-    const double extra = memory - bare.residentMebibytes;
+    const double extra = memory - bare.back();
     fmt::print("{:<44}{:>8.1f} MiB = {:5.1f} + {:<14}({:6.1f} MiB)  budget {} MiB  {}\n",
-               "resident memory after ten levels", memory, extra, "bare window", bare.residentMebibytes,
-               kMemoryBudget, extra <= kMemoryBudget ? "holds" : "MISSED");
+               "resident memory after ten levels", memory, extra, "bare window", bare.back(), kMemoryBudget,
+               extra <= kMemoryBudget ? "holds" : "MISSED");
 }
 
 } // namespace
@@ -93,10 +114,8 @@ int main(int argc, char** argv)
     const auto scratch = std::filesystem::temp_directory_path() / fmt::format("tumblor-bench-{}", getpid());
     int status = EXIT_SUCCESS;
     try {
-        if (argc == 3 && argv[1] == kStartOnly)
-            startOnly(argv[2]);
-        else if (argc == 3 && argv[1] == kTenLevels)
-            tenLevels(argv[2]);
+        if (argc == 3)
+            kProbes.at(argv[1])(argv[2]);
         else
             measure(scratch);
     } catch (const std::exception& failure) {

@@ -20,14 +20,19 @@ void reportFirstFrame()
     std::fflush(stdout);
 }
 
+void report(double figure)
+{
+    std::printf("%.9f\n", figure);
+}
+
 void reportMemory()
 {
     double pages = 0;
     std::ifstream("/proc/self/statm") >> pages >> pages;
-    std::printf("%f\n", pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20));
+    report(pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20));
 }
 
-Report run(const std::string& program, std::vector<std::string> arguments)
+Figures run(const std::string& program, std::vector<std::string> arguments)
 {
     arguments.insert(arguments.begin(), paths::programFolder() / program);
     std::vector<char*> argv;
@@ -49,16 +54,16 @@ Report run(const std::string& program, std::vector<std::string> arguments)
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
 
-    Report report;
     std::FILE* output = fdopen(ends[0], "r");
     std::fgetc(output);
-    report.secondsToFirstFrame =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const bool reported = std::fscanf(output, "%lf", &report.residentMebibytes) == 1;
+    Figures figures{std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()};
+    for (double figure = 0; std::fscanf(output, "%lf", &figure) == 1;)
+        figures.push_back(figure);
     std::fclose(output);
-    if (failure != 0 || waitpid(child, nullptr, 0) < 0 || !reported)
+    int status = 0;
+    if (failure != 0 || waitpid(child, &status, 0) < 0 || status != 0)
         throw std::runtime_error(program + " did not run");
-    return report;
+    return figures;
 }
 
 } // namespace tumblor::probe

@@ -9,15 +9,14 @@ namespace tumblor::probe {
 /// In a probed process: says that the first frame is on the screen.
 void reportFirstFrame();
 
-/// In a probed process, once it has drawn for a while: says how much memory it holds.
+/// In a probed process, after its first frame: passes a figure on, or how many MiB of memory it holds.
+void report(double figure);
 void reportMemory();
 
-struct Report {
-    double secondsToFirstFrame = 0;
-    double residentMebibytes = 0;
-};
+/// The seconds to a process's first frame, then what it reported.
+using Figures = std::vector<double>;
 
-/// Runs a program of this folder to its end and collects what it reports.
-Report run(const std::string& program, std::vector<std::string> arguments);
+/// Runs a program of this folder to its end.
+Figures run(const std::string& program, std::vector<std::string> arguments);
 
 } // namespace tumblor::probe
