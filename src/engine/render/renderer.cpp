@@ -15,7 +15,11 @@ struct Renderer::Passes {
     WorldPass world;
 };
 
-Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
+Renderer::Renderer() : passes_(std::make_unique<Passes>())
+{
+    // All shaders are built by now, and the compiler holds megabytes.
+    glReleaseShaderCompiler();
+}
 
 Renderer::~Renderer() = default;
 
