@@ -248,9 +248,9 @@ Node poppingIn(const Node& node, float delay)
     return node.with<Entrance>(Track{"", Channel::Scale, {{delay, 0}, {delay + 0.3F, 1, Ease::OutBack}}});
 }
 
-Node fadingIn(const Node& node)
+Node fadingIn(const Node& node, float delay)
 {
-    return node.with<Entrance>(Track{"", Channel::Alpha, {{0, 0}, {0.25F, 1}}});
+    return node.with<Entrance>(Track{"", Channel::Alpha, {{delay, 0}, {delay + 0.25F, 1}}});
 }
 
 Node shade(const Node& main, Color color)

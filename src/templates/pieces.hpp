@@ -86,7 +86,7 @@ Node floating(const Node& inner);
 Node sparkles(float width, float height);
 /// Makes the node itself spring up, or fade in, whenever it is shown.
 Node poppingIn(const Node& node, float delay = 0);
-Node fadingIn(const Node& node);
+Node fadingIn(const Node& node, float delay = 0);
 
 /// Covers the screen and keeps taps from what lies beneath. It dims that too, as far as "main" has grown.
 Node shade(const Node& main, Color color = theme::kShade);

@@ -154,7 +154,7 @@ std::vector<double> FrameBench::openings()
     std::vector<double> longest;
     for (const auto& opener : kOpeners) {
         const double building = secondsOf([&] { opener.second(*Global::HeadCtr); });
-        std::vector<double> frames = timeFrames([this] { game_.step(0.3); });
+        std::vector<double> frames = timeFrames([this] { game_.step(0.6); });
         frames.front() += building;
         longest.push_back(std::ranges::max(frames));
         closePanels();
