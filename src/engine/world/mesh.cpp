@@ -28,7 +28,20 @@ bool looksAlike(const MeshVertex& a, const MeshVertex& b)
 
 } // namespace
 
-Mesh::Mesh(const std::vector<Triangle>& triangles)
+Mesh::Mesh(const std::vector<Triangle>& triangles, const std::vector<Triangle>& seams)
+{
+    add(triangles);
+    const std::size_t firstSeam = planes.size();
+    add(seams);
+    for (const MeshVertex& vertex : vertices)
+        radius = std::max(radius, glm::length(vertex.position));
+    findEdges();
+    std::erase_if(edges, [firstSeam](const Edge& edge) {
+        return std::max(edge.one.face, edge.other.face) >= firstSeam;
+    });
+}
+
+void Mesh::add(const std::vector<Triangle>& triangles)
 {
     for (const auto& [a, b, c] : triangles) {
         const Vec3 across = glm::cross(b.position - a.position, c.position - a.position);
@@ -38,9 +51,6 @@ Mesh::Mesh(const std::vector<Triangle>& triangles)
         planes.emplace_back(normal, -glm::dot(normal, a.position));
         indices.insert(indices.end(), {indexOf(a), indexOf(b), indexOf(c)});
     }
-    for (const MeshVertex& vertex : vertices)
-        radius = std::max(radius, glm::length(vertex.position));
-    findEdges();
 }
 
 Mesh::Index Mesh::indexOf(const MeshVertex& vertex)

@@ -40,8 +40,8 @@ public:
         bool sharp; ///< the shading jumps across it
     };
 
-    /// Triangles without an area are left out.
-    explicit Mesh(const std::vector<Triangle>& triangles);
+    /// Triangles without an area are left out. Those of seams are drawn, but have no edges.
+    Mesh(const std::vector<Triangle>& triangles, const std::vector<Triangle>& seams);
 
     std::vector<MeshVertex> vertices;
     std::vector<Index> indices;
@@ -50,6 +50,7 @@ public:
     float radius = 0; ///< of a sphere about the origin that holds it
 
 private:
+    void add(const std::vector<Triangle>& triangles);
     Index indexOf(const MeshVertex& vertex);
     void findEdges();
 };

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -31,6 +32,12 @@ MeshBuilder& MeshBuilder::face(const std::vector<Vec3>& corners, Color color)
     const auto corner = [&](std::size_t i) { return MeshVertex{corners[i], normal, color}; };
     for (std::size_t i = 2; i < corners.size(); ++i)
         triangles_.push_back({corner(0), corner(i - 1), corner(i)});
+    return *this;
+}
+
+MeshBuilder& MeshBuilder::seam(const std::vector<Vec3>& corners)
+{
+    std::ranges::copy(MeshBuilder().face(corners).triangles_, std::back_inserter(seams_));
     return *this;
 }
 

@@ -23,14 +23,19 @@ public:
     /// A flat, convex face, whose corners run anticlockwise.
     MeshBuilder& face(const std::vector<Vec3>& corners, Color color = kWhite);
 
+    /// A face that lies against another mesh. It leaves the smoothing of their common edges to that one: done
+    /// from both sides, it would fray them.
+    MeshBuilder& seam(const std::vector<Vec3>& corners);
+
     /// The surface that a profile sweeps between two angles, in degrees from the z axis towards the x axis.
     /// The profile runs outwards along the top, then down.
     MeshBuilder& lathe(const std::vector<ProfilePoint>& profile, int steps, float from = 0, float to = 360);
 
-    std::shared_ptr<const Mesh> build() const { return std::make_shared<Mesh>(triangles_); }
+    std::shared_ptr<const Mesh> build() const { return std::make_shared<Mesh>(triangles_, seams_); }
 
 private:
     std::vector<Triangle> triangles_;
+    std::vector<Triangle> seams_;
 };
 
 /// The level direction that is so many degrees from the z axis towards the x axis.

@@ -96,7 +96,7 @@ std::shared_ptr<const Mesh> segmentMesh(const Plan& plan)
     };
     std::vector<Vec3> lastEnd = end(plan.rim.size() - 1);
     std::ranges::reverse(lastEnd);
-    return MeshBuilder().sheet(shell).sheet(underside).sheet(wall).face(end(0)).face(lastEnd).build();
+    return MeshBuilder().sheet(shell).sheet(underside).sheet(wall).face(end(0)).seam(lastEnd).build();
 }
 
 std::shared_ptr<const Prism> segmentSolid(const Plan& plan)
