@@ -23,7 +23,7 @@ TEST(ClientConfiguration, WithoutANativeLayerIsABrowserWithThePackagedCredential
 
 TEST(ClientConfiguration, TakesTheNativeAnswerUpToAKeyThatItLacks)
 {
-    const std::string secret = Basic::appSecret();
+    const std::string secret = Basic::appSecret(); // NOLINT(performance-*): to see that it stays
     Value info = parseJson(R"({"type": "test", "pg_ver": 2.5, "isPimo": "True", "appKey": 123})");
     EXPECT_ANY_THROW(Basic::applyVersionInfo(info));
     EXPECT_EQ(Basic::VERSION + ' ' + Basic::appKey(), "2.5 123");

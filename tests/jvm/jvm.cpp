@@ -14,7 +14,7 @@ namespace {
 JavaVM& startMachine()
 {
     std::string settings[] = {
-        "-Djava.class.path=" JAVA_CLASSES,
+        std::string("-Djava.class.path=") + JAVA_CLASSES,
         "-Xcheck:jni", // warns of any misuse of the interface, which fails the test
         "-Xmx32m",     // so small that references which are never released soon fill it
         "-Xint",

@@ -120,7 +120,7 @@ private:
         if (resting_)
             input::release(*std::exchange(resting_, std::nullopt));
         else
-            input::press(resting_.emplace(4, oneIn(2) ? anyButton() : anywhere()));
+            input::press(resting_.emplace(Pointer{4, oneIn(2) ? anyButton() : anywhere()}));
     }
 
     void drag()

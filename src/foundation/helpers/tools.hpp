@@ -58,10 +58,15 @@ void FindAllChildToList(const engine::Object& parent, std::vector<T*>& list)
 template <std::ranges::range Range>
 auto ToList(const Range& range)
 {
-    if constexpr (requires { typename Range::mapped_type; })
-        return ToList(std::views::keys(range));
-    else
+    if constexpr (requires { typename Range::mapped_type; }) {
+        std::vector<typename Range::key_type> keys;
+        keys.reserve(range.size());
+        for (const auto& entry : range)
+            keys.push_back(entry.first);
+        return keys;
+    } else {
         return std::vector(std::ranges::begin(range), std::ranges::end(range));
+    }
 }
 
 template <class List>
