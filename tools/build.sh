@@ -16,4 +16,5 @@ if ((${#missing[@]})); then
 fi
 
 [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
-cmake --build --preset "$preset" --target "${@:-all}"
+# Silent when there is nothing to do.
+cmake --build --preset "$preset" --target "${@:-all}" | sed -u '/Re-checking globbed/d; /no work to do/d'
