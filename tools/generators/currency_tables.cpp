@@ -111,12 +111,13 @@ bool isAtHome(const icu::Locale& locale, const std::string& currency)
 
 void addCurrencyOf(const icu::Locale& locale, Json& tables)
 {
+    constexpr std::string_view kNoCurrency = "XXX"; // ISO 4217's code for a region without one
     UErrorCode status = U_ZERO_ERROR;
     std::array<UChar, 4> code{};
     ucurr_forLocale(locale.getName(), code.data(), code.size(), &status);
     const std::string currency = utf8(code.data());
     if (U_FAILURE(status) || *locale.getCountry() == '\0' || *locale.getVariant() != '\0' ||
-        currency == "XXX")
+        currency == kNoCurrency)
         return;
     if (tables["defaultLocales"].contains(currency) && !isAtHome(locale, currency))
         return;
