@@ -7,14 +7,6 @@
 
 #include <cstdlib>
 
-#ifdef __SANITIZE_ADDRESS__
-/// Keeps the graphics driver loaded. Once it is gone, what its static variables held would count as leaked.
-extern "C" int dlclose(void* /*library*/)
-{
-    return 0;
-}
-#endif
-
 /// Every test starts on simulated time, with loaded dice and a quiet log (TUMBLOR_TEST_LOG=1 shows it).
 int main(int argc, char** argv)
 {
