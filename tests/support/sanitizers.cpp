@@ -7,9 +7,9 @@ extern "C" int dlclose(void* /*library*/)
     return 0;
 }
 
-/// The driver's thread-local variables are on the heap. When they happen to lie 16 bytes into a page, GCC 12's
-/// sanitizer takes the bytes before them for their bounds, and its leak check crashes at exit. Told not to track
-/// them, it scans them as it does all that the dynamic linker allocates.
+/// The driver's thread-local variables are on the heap. When they happen to lie 16 bytes into a page, GCC
+/// 12's sanitizer takes the bytes before them for their bounds, and its leak check crashes at exit. Told not
+/// to track them, it scans them as it does all that the dynamic linker allocates.
 extern "C" const char* __asan_default_options() // NOLINT(bugprone-reserved-identifier)
 {
     return "intercept_tls_get_addr=0";
