@@ -17,6 +17,8 @@ using namespace engine;
 
 constexpr float kEffectSeconds = 0.2F;
 constexpr Vec3 kInPlace{0};
+/// Pop-ups and panels sliding in from the right are flattened to a depth of 0.
+constexpr Vec3 kFlat{1, 1, 0};
 constexpr Vec3 kBelowScreen{0, -kScreenSize.y, 0};
 
 /// Takes the object's position or scale from where it is to the target.
@@ -114,6 +116,7 @@ void PanelManager::open_eff(Object& panel)
 {
     Object& main = mainOf(panel);
     beginOpening(panel);
+    panel.scale = kFlat;
     main.scale = Vec3(0);
     openEffRoutine = start(openings_, panel, glide(main, &Pose::scale, Vec3(1)));
 }
@@ -131,6 +134,7 @@ void PanelManager::openRight(Object& panel)
 {
     cutShort(openRightRoutine, panel);
     beginOpening(panel);
+    panel.scale = kFlat;
     panel.position = {kScreenSize.x, 0, 0};
     openRightRoutine = start(openings_, panel, slideIn(panel));
 }
