@@ -132,6 +132,8 @@ TEST_F(HeadUpDisplay, ALevelLoadAsksForARatingOnlyWhenItIsDue)
         {true,  0, 0, "[15, 40]", 15,  true},
         {true,  0, 7, "[15, 40]", 39,  false},
         {true,  0, 7, "[15, 40]", 40,  true},
+        {true,  0, 0, "[0, 40]",  14,  false},
+        {true,  0, 1, "[15, -2]", 15,  true},
         {true,  1, 0, "[15, 40]", 999, false},
         {false, 0, 0, "[15, 40]", 999, false},
         {true,  0, 0, "[]",       999, false},
