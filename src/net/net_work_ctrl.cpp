@@ -40,8 +40,7 @@ void NetWorkCtrl::ConnectServer(bool isDrop)
     if (self.firstConnect)
         Andrio::UmengOnEvemt("ALL_Server_start", isDrop ? "0" : "1");
     ServerLogic::Instance().removeCommonListenser();
-    if (self.seq < ProtocolCode::kLowestSeq)
-        self.seq = ProtocolCode::randomSeq();
+    self.startNumbering();
     self.os = Utils::getPlatformName();
     if (std::exchange(self.nextURLIsStale_, false) && !OtherData::nextURL().value_or("").empty())
         OtherData::nextURL("");
@@ -68,6 +67,12 @@ Value NetWorkCtrl::connectionData() const
     return connection;
 }
 
+void NetWorkCtrl::startNumbering()
+{
+    if (seq < ProtocolCode::kLowestSeq)
+        seq = ProtocolCode::randomSeq();
+}
+
 bool NetWorkCtrl::isNetValid() const
 {
     return NetWorkSocket::getSocketLoginSucc();
@@ -76,6 +81,7 @@ bool NetWorkCtrl::isNetValid() const
 void NetWorkCtrl::SendWebSocketRequest(Value& msg)
 {
     const bool login = toText(field(msg, "type")) == ProtocolCode::kLoginType;
+    startNumbering(); // a request made before the first attempt counts from the run's start too
     const std::string number = std::to_string(++seq);
     msg["seq"] = number;
     Value& fields = msg["data"];

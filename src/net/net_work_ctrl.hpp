@@ -65,6 +65,8 @@ private:
 
     NetWorkCtrl() = default;
 
+    /// Draws the run's first number, unless there is one.
+    void startNumbering();
     Value connectionData() const;
     void transmit(const Value& msg, bool login, bool reSend);
 

@@ -35,7 +35,9 @@ TEST_F(Session, EveryUnansweredRequestFollowsTheNextLoginInOrder)
 {
     store("before the first attempt");
     logIn();
-    answer(nextRequest());
+    const Value early = nextRequest();
+    EXPECT_THAT(toText(early["body"]["seq"]), testing::MatchesRegex("[1-9][0-9]{5}|1000000"));
+    answer(early);
     EXPECT_EQ(link().unanswered(), 0);
 
     store("unanswered");
