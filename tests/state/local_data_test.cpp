@@ -2,6 +2,7 @@
 
 #include "engine/system/preferences.hpp"
 #include "foundation/basic.hpp"
+#include "net/net_work_ctrl.hpp"
 #include "state/game_config.hpp"
 #include "state/game_data.hpp"
 #include "state/other_data.hpp"
@@ -45,6 +46,35 @@ TEST(StateDocument, HasItsSectionsAndKeysInOrderWithDoublesAsDoubles)
     EXPECT_THAT(
         text, testing::EndsWith(R"("guilian":false}},"RedeemAward":{"allDiamon":0.0,"allCardDiamon":0,)"
                                 R"("allCoin":0,"totalCount":0,"todayCount":0,"cardNew":false},"Word":{}})"));
+}
+
+TEST(StateDocument, EveryChangeIsSavedAndOnlyThoseOfTheMirroredKindAreSent)
+{
+    const struct {
+        const char* change;
+        void (*make)();
+        std::size_t sent;
+    } cases[] = {
+        {"level", [] { GameData::Level(4); }, 1},
+        {"play", [] { GameData::AddPlayGameNum(1); }, 1},
+        {"continue", [] { GameData::AddResurrectionNum(1); }, 1},
+        {"redeem", [] { GameData::isHaveRedeem(); }, 1},
+        {"diamonds", [] { RedeemAward::updateDiamondNum(1.5, RedeemAward::kAdd); }, 1},
+        {"coins", [] { RedeemAward::updateCoidNumber(7, RedeemAward::kSpend); }, 1},
+        {"sign-in", [] { OtherData::SignInToday(); }, 1},
+        {"collected", [] { RedeemAward::localUpdateCoidNumber(2, 3); }, 0},
+        {"host", [] { OtherData::nextURL("wss://example.org"); }, 0},
+        {"server's copy", [] { LocalData::loadDataFromServer(Value::object()); }, 0},
+    };
+
+    LocalData::init();
+    for (const auto& row : cases) {
+        const std::size_t before = NetWorkCtrl::Instance().unanswered();
+        LocalSave::clear();
+        row.make();
+        EXPECT_EQ(LocalSave::getItem("LocalData"), LocalData::document()) << row.change;
+        EXPECT_EQ(NetWorkCtrl::Instance().unanswered() - before, row.sent) << row.change;
+    }
 }
 
 TEST(StateDocument, IsNotOverwrittenBeforeItHasBeenLoaded)
