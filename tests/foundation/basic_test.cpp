@@ -5,6 +5,7 @@
 #include "state/card_data.hpp"
 #include "state/other_data.hpp"
 #include "support/event_probe.hpp"
+#include "support/journey.hpp"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -64,6 +65,24 @@ TEST(Shortcuts, BeforeTheShellAToastIsAnErrorAndTheOverlayIsNot)
     EXPECT_ANY_THROW(Global::Toast("too early"));
     EXPECT_NO_THROW(Global::showLoading("too early", 1));
     EXPECT_NO_THROW(Global::closeLoading());
+}
+
+using BusyOverlay = test::Journey;
+
+TEST_F(BusyOverlay, GoesFiveSecondsAfterEachShowingWhateverCameBetween)
+{
+    start(R"({"sdk": {"rewardSwitch": false}})");
+    Global::showLoading("first", 0);
+    game().step(3);
+    Global::showLoading("second", 0);
+    game().step(2.1);
+    EXPECT_FALSE(game().isVisible("mLoading"));
+
+    // The second showing's close still comes, and takes a third showing with it early.
+    Global::showLoading("third", 0);
+    EXPECT_TRUE(game().isVisible("mLoading"));
+    game().step(3);
+    EXPECT_FALSE(game().isVisible("mLoading"));
 }
 
 } // namespace
