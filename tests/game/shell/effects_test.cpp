@@ -32,7 +32,7 @@ TEST(Flight, WithoutPointsLogsAnErrorAndNeverLands)
     const CapturedLog log;
     scene::create("item").add<BezierMove>().Move([] { ADD_FAILURE() << "landed"; });
     runSeconds(2);
-    EXPECT_EQ(log.errors().size(), 1U);
+    EXPECT_THAT(log.errors(), testing::ElementsAre("UtilsLog:: 没有初始化贝赛尔曲线的所有的路径点"));
 }
 
 TEST(GradientBackdrop, TheNumberKeysRepaintItInEachDirection)

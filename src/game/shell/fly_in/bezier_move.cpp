@@ -1,8 +1,8 @@
 #include "game/shell/fly_in/bezier_move.hpp"
 
 #include "engine/system/clock.hpp"
-#include "engine/system/log.hpp"
 #include "foundation/numbers.hpp"
+#include "foundation/utils_log.hpp"
 #include "game/shell/fly_in/bezier_utils.hpp"
 
 #include <glm/geometric.hpp>
@@ -54,7 +54,7 @@ void BezierMove::Move(Callback callback)
 Routine BezierMove::fly(Callback callback)
 {
     if (_allposArry.empty()) {
-        log::error("没有初始化贝赛尔曲线的所有的路径点");
+        UtilsLog::logError("没有初始化贝赛尔曲线的所有的路径点");
         co_return;
     }
     const auto points = static_cast<float>(_allposArry.size());
