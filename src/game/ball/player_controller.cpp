@@ -144,7 +144,8 @@ Routine PlayerController::drive()
         dropThrough(*levelController->NextPlatform());
     }
 
-    // A ball that has only just run into the obstacle leaves the finger a moment to let go.
+    // A ball that has only just run into the obstacle leaves the finger a moment to let go. A finger that
+    // lifts once that moment is over is too late.
     float grace = destructInARow > 0 ? projectData->playerSafeTime : 0;
     while (grace > 0) {
         grace -= scene::stepTime();
@@ -152,8 +153,7 @@ Routine PlayerController::drive()
             co_return;
         co_await nextPhysicsStep();
     }
-    if (mouseDown)
-        die(*levelController->NextPlatform());
+    die(*levelController->NextPlatform());
 }
 
 void PlayerController::dropThrough(Platform& platform)

@@ -6,6 +6,8 @@
 #include "game/ball/model_skin_controller.hpp"
 #include "support/saved_state.hpp"
 
+#include <functional>
+
 namespace tumblor::test {
 namespace {
 
@@ -13,6 +15,25 @@ using namespace engine;
 using testing::ElementsAre;
 using testing::FloatEq;
 using testing::IsEmpty;
+
+/// Does something at the start of a later physics step, before the ball takes its turn in it.
+class InPhysicsStep : public Component {
+public:
+    InPhysicsStep(int steps, std::function<void()> action) : stepsLeft_(steps), action_(std::move(action)) {}
+
+protected:
+    void onPhysicsStep() override
+    {
+        if (--stepsLeft_ > 0)
+            return;
+        action_();
+        object().destroy();
+    }
+
+private:
+    int stepsLeft_;
+    std::function<void()> action_;
+};
 
 class Ball : public BallGame {
 protected:
@@ -25,6 +46,12 @@ protected:
     }
 
     float meter() { return game().find("comboFillbarImage").require<Image>().fill; }
+
+    /// The ball runs into an obstacle in the physics step of the break before it, and has 0.05 s from there.
+    void releaseInStep(int steps)
+    {
+        scene::create("finger").add<InPhysicsStep>(steps, [this] { game().release(); });
+    }
 
     std::map<std::string_view, std::vector<float>> heard; ///< the pitches at which each clip was played
     std::vector<int> felt;
@@ -79,8 +106,7 @@ TEST_F(Ball, LettingGoJustAfterRunningIntoAnObstacleSavesItButANewPressKillsAtOn
 {
     loadTower({2, 1});
     holdFor(2);
-    game().step(0.03);
-    game().release();
+    releaseInStep(2);
     game().step(1);
     EXPECT_TRUE(ball().isPlaying());
     EXPECT_EQ(heard[clips.layerBounce].size(), 1);
@@ -89,6 +115,16 @@ TEST_F(Ball, LettingGoJustAfterRunningIntoAnObstacleSavesItButANewPressKillsAtOn
     game().press();
     EXPECT_FALSE(ball().isPlaying());
     EXPECT_EQ(score(), 2);
+}
+
+TEST_F(Ball, LettingGoOnceTheGraceHasRunOutIsTooLate)
+{
+    loadTower({2, 1});
+    holdFor(2);
+    releaseInStep(3);
+    game().step(1);
+    EXPECT_FALSE(ball().isPlaying());
+    EXPECT_THAT(takeEvents(), ElementsAre("game over"));
 }
 
 TEST_F(Ball, HoldingOnShattersItAndTheShardsGoAfterTwoSeconds)
