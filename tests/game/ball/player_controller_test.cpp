@@ -55,7 +55,7 @@ protected:
 
     std::map<std::string_view, std::vector<float>> heard; ///< the pitches at which each clip was played
     std::vector<int> felt;
-    const AudioSettings clips;
+    const AudioSettings clips{};
 };
 
 TEST_F(Ball, EachLayerPaysAsTheDropBeginsAndScoresAsItBreaks)
