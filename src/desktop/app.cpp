@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 
 namespace tumblor {
 namespace {
@@ -39,10 +40,17 @@ Value loadConfig(const std::filesystem::path& file)
     std::ifstream stream(file);
     if (!stream || std::filesystem::is_directory(file))
         throw std::runtime_error("cannot read " + where);
-    // The parser's own message would quote the file, which may hold a secret.
-    const Value changes = Value::parse(stream, nullptr, false);
-    if (changes.is_discarded())
+    std::ostringstream text;
+    text << stream.rdbuf();
+    Value changes;
+    try {
+        changes = parseJson(text.str());
+    } catch (const Value::parse_error&) {
+        // The parser's own message would quote the file, which may hold a secret.
         throw std::runtime_error(where + " is not valid JSON");
+    } catch (const std::invalid_argument&) {
+        throw std::runtime_error(where + " nests too deeply");
+    }
     checkKinds(changes, config, where);
     config.merge_patch(changes);
     return config;
