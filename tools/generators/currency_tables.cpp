@@ -7,8 +7,10 @@
 #include <nlohmann/json.hpp>
 #include <unicode/decimfmt.h>
 #include <unicode/ucurr.h>
+#include <unicode/uenum.h>
 
 #include <memory>
+#include <set>
 #include <span>
 
 namespace {
@@ -109,15 +111,32 @@ bool isAtHome(const icu::Locale& locale, const std::string& currency)
            std::string_view(usual.getLanguage()) == locale.getLanguage();
 }
 
+/// Whether ISO 4217 counts the code among the money in use. The rest are metals, test codes and the code for
+/// a region that has no currency.
+bool isInUse(const std::string& currency)
+{
+    static const std::set<std::string> inUse = [] {
+        std::set<std::string> codes;
+        UErrorCode status = U_ZERO_ERROR;
+        const std::unique_ptr<UEnumeration, decltype(&uenum_close)> all(
+            ucurr_openISOCurrencies(UCURR_COMMON | UCURR_NON_DEPRECATED, &status), uenum_close);
+        while (const char* code = U_SUCCESS(status) ? uenum_next(all.get(), nullptr, &status) : nullptr)
+            codes.insert(code);
+        if (U_FAILURE(status))
+            throw std::runtime_error(fmt::format("ICU lists no currencies: {}", u_errorName(status)));
+        return codes;
+    }();
+    return inUse.contains(currency);
+}
+
 void addCurrencyOf(const icu::Locale& locale, Json& tables)
 {
-    constexpr std::string_view kNoCurrency = "XXX"; // ISO 4217's code for a region without one
     UErrorCode status = U_ZERO_ERROR;
     std::array<UChar, 4> code{};
     ucurr_forLocale(locale.getName(), code.data(), code.size(), &status);
     const std::string currency = utf8(code.data());
     if (U_FAILURE(status) || *locale.getCountry() == '\0' || *locale.getVariant() != '\0' ||
-        currency == kNoCurrency)
+        !isInUse(currency))
         return;
     if (tables["defaultLocales"].contains(currency) && !isAtHome(locale, currency))
         return;
