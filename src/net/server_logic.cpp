@@ -18,6 +18,8 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <exception>
+#include <string>
 #include <utility>
 
 namespace tumblor {
@@ -102,6 +104,17 @@ void takeRegion(const Value& data)
         OtherData::updateGMSwitch(Utils::getDictionaryFromObj(regions), toText(field(data, "country")));
     else if (!isMissing(OtherData::GMSwitch))
         OtherData::updateGMSwitch(missing(), toText(field(data, "country")));
+}
+
+/// Settings that cannot be read at all leave the built-in tuning, and the start goes on: only this login
+/// hands settings over, so waiting for better ones would be waiting for good.
+void takeSettings(const Value& info)
+{
+    try {
+        LocalData::saveGameSetting(info);
+    } catch (const std::exception& failure) {
+        UtilsLog::logError(std::string("The server's settings are ignored: ") + failure.what());
+    }
 }
 
 void reportRewardGate()
@@ -209,7 +222,7 @@ void ServerLogic::takeLogin(const Value& data)
     const bool awaited = loginCallback != nullptr;
     takeAccount(data);
     if (awaited) {
-        LocalData::saveGameSetting(optionalField(data, "game_settings_info"));
+        takeSettings(optionalField(data, "game_settings_info"));
         LocalData::loadDataFromServer(optionalField(data, "preferences"));
     }
     takeRegion(data);

@@ -7,6 +7,7 @@
 #include "foundation/utils_log.hpp"
 #include "state/local_data.hpp"
 #include "state/local_save.hpp"
+#include "state/server_setting.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -194,16 +195,14 @@ void OtherData::clearYesterdayData()
 
 void OtherData::setGameSetting(const Value& settings)
 {
-    if (has(settings, "link"))
-        small_link = toJson(field(settings, "link"));
-    if (has(settings, "SIGN_CONFIG"))
-        SIGN_CONFIG = Utils::getArrayListFromObj(field(settings, "SIGN_CONFIG"));
-    if (has(settings, "Rating_Config"))
-        Rating_Config = Utils::getArrayListFromObj(field(settings, "Rating_Config"));
-    if (has(settings, "contract"))
-        contract = toTexts(field(settings, "contract"));
-    if (has(settings, "BottleGift"))
-        BottleGift = Utils::getDictionaryFromObj(field(settings, "BottleGift"));
+    takeSetting(settings, "link", [](const Value& link) { small_link = toJson(link); });
+    takeSetting(settings, "SIGN_CONFIG",
+                [](const Value& rows) { SIGN_CONFIG = Utils::getArrayListFromObj(rows); });
+    takeSetting(settings, "Rating_Config",
+                [](const Value& videos) { Rating_Config = Utils::getArrayListFromObj(videos); });
+    takeSetting(settings, "contract", [](const Value& texts) { contract = toTexts(texts); });
+    takeSetting(settings, "BottleGift",
+                [](const Value& gift) { BottleGift = Utils::getDictionaryFromObj(gift); });
 }
 
 } // namespace tumblor

@@ -9,6 +9,7 @@
 #include "state/game_data.hpp"
 #include "state/local_data.hpp"
 #include "state/other_data.hpp"
+#include "state/server_setting.hpp"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -59,14 +60,16 @@ void publish(std::string_view label, double amount, double before, double after,
     UtilsLog::log(fmt::format("{}结束:{}", label, generalText(after)));
 }
 
+/// A row without its pair is kept as it came: only the draws that reach it fail.
 void replaceTable(Value& table, const Value& settings, std::string_view name, const char* pair)
 {
-    if (!has(settings, name))
-        return;
-    Value rows = Utils::getArrayListFromObj(field(settings, name));
-    for (Value& row : rows)
-        Utils::getArrayListFromObj(Utils::getDictionaryFromObj(row).at(pair));
-    table = std::move(rows);
+    takeSetting(settings, name, [&](const Value& list) {
+        Value rows = Utils::getArrayListFromObj(list);
+        for (Value& row : rows)
+            if (Value& map = Utils::getDictionaryFromObj(row); has(map, pair))
+                Utils::getArrayListFromObj(map.at(pair));
+        table = std::move(rows);
+    });
 }
 
 } // namespace

@@ -93,6 +93,26 @@ TEST_F(Login, AReplyWithoutARegionTableStillFinishes)
     EXPECT_EQ(OtherData::giftCurrency, "USD");
 }
 
+/// The first login of a run, with settings that cannot be read in part or at all, still applies the rest.
+class UnreadableSettings : public Login, public testing::WithParamInterface<std::string> {};
+
+TEST_P(UnreadableSettings, DoNotHoldUpTheStart)
+{
+    Value reply = welcome(7);
+    reply["data"]["game_settings_info"]["zip"] = GetParam();
+    beginLogin(server.address());
+    answer(acceptRegistration(), reply);
+    EXPECT_THAT(callbacks, ElementsAre(true));
+    EXPECT_EQ(GameData::Info["currentLevel"], 7);
+    EXPECT_EQ(OtherData::giftCurrency, "IDR");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Login, UnreadableSettings,
+    testing::Values(toBase64(Utils::zlibCompress(R"({"Rating_Config": 5})")),
+                    toBase64(Utils::zlibCompress(R"({"CoinPay": [{"balance": 1000000}]})")),
+                    toBase64(Utils::zlibCompress("[1]")), "not a zip"));
+
 TEST_F(Login, TheNextConnectionGoesWhereTheReplySays)
 {
     ScriptedServer other;

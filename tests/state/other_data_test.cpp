@@ -93,6 +93,22 @@ TEST_F(Account, IsAskedForARatingLaterAfterEachRefusal)
     }
 }
 
+TEST_F(Account, ASettingThatCannotBeReadKeepsWhatWasThereAndTheOthersStillApply)
+{
+    const Value before = {OtherData::SIGN_CONFIG, OtherData::Rating_Config, OtherData::BottleGift};
+    const OtherData::Texts contract = OtherData::contract;
+    test::receiveSettings(R"({"SIGN_CONFIG": 1, "Rating_Config": 5, "contract": [1], "BottleGift": "x"})");
+    EXPECT_EQ(Value({OtherData::SIGN_CONFIG, OtherData::Rating_Config, OtherData::BottleGift}), before);
+    EXPECT_EQ(OtherData::contract, contract);
+
+    test::receiveSettings(R"({"SIGN_CONFIG": {}, "Rating_Config": [3], "contract": {"url": "there"},
+                              "BottleGift": {"enable": false}})");
+    EXPECT_EQ(OtherData::SIGN_CONFIG, before[0]);
+    EXPECT_EQ(OtherData::Rating_Config, Value::array({3}));
+    EXPECT_EQ(OtherData::contract.at("url"), "there");
+    EXPECT_EQ(OtherData::BottleGift, Value({{"enable", false}}));
+}
+
 TEST_F(Account, TheSignInCalendarStartsOverAfterAWeekOrAMissedDay)
 {
     std::vector<int> awards;

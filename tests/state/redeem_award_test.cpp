@@ -53,16 +53,29 @@ TEST_F(Economy, SkinPiecesDwindleAndScoresHaveRanks)
     EXPECT_THAT(RedeemAward::getLeverScoreNum(9999999), ElementsAre());
 }
 
-TEST_F(Economy, TheServersTablesReplaceWholeOnesUpToABrokenOne)
+TEST_F(Economy, TheServersTablesReplaceWholeOnesAndOneThatCannotBeReadIsSkipped)
 {
-    EXPECT_ANY_THROW(test::receiveSettings(R"({"GemPayNew": [{"balance": 5, "pay": "[1, 2]"}],
-                                               "CoinPay": [{"balance": 5, "pay": [1, 2]}, 3],
-                                               "Record": []})"));
+    const test::CapturedLog log;
+    test::receiveSettings(R"({"GemPayNew": [{"balance": 5, "pay": "[1, 2]"}],
+                              "CoinPay": [{"balance": 5, "pay": [1, 2]}, 3],
+                              "JigsawPay": [{"balance": 100, "pay": 7}],
+                              "Record": [{"score": 10, "value": [3, 4]}]})");
     EXPECT_THAT(RedeemAward::randomDiamondNum(), between(1, 2));
     RedeemAward::Info["allDiamon"] = 5;
     EXPECT_THAT(RedeemAward::randomDiamondNum(), between(160, 170));
     EXPECT_THAT(RedeemAward::randomCoinNum(), between(1600, 1700));
-    EXPECT_THAT(RedeemAward::getLeverScoreNum(0), ElementsAre(100, 0));
+    EXPECT_THAT(RedeemAward::randomSkinsNum(95), between(0.1, 0.2));
+    EXPECT_THAT(RedeemAward::getLeverScoreNum(0), ElementsAre(3, 4));
+    EXPECT_EQ(log.errors().size(), 2);
+    EXPECT_TRUE(log.has("CoinPay") && log.has("JigsawPay"));
+}
+
+TEST_F(Economy, ARowWithoutItsPayIsKeptAndFailsOnlyTheDrawsThatReachIt)
+{
+    test::receiveSettings(R"({"CoinPay": [{"balance": 10, "pay": [3, 3]}, {"balance": 1000000}]})");
+    EXPECT_EQ(RedeemAward::randomCoinNum(), 3);
+    RedeemAward::Info["allCoin"] = 10;
+    EXPECT_ANY_THROW(RedeemAward::randomCoinNum());
 }
 
 TEST_F(Economy, CoinsAreSavedBeforeTheyAreAnnouncedAndNeverWrap)
