@@ -264,14 +264,6 @@ Track gameOver()
         .notes(kMarimba, {kE4, kA4 / 2}, 0, {.at = 0.8, .decay = 0.2, .gain = 0.5});
 }
 
-Track gameWin()
-{
-    return Track(1.5)
-        .notes(kMarimba, {kC5, kE5, kG5, kC6, kE6, kG6}, 0.08, {.decay = 0.11})
-        .notes(kHorn, {kC4, kG4, kE5}, 0.008, {.at = 0.52, .decay = 0.28, .gain = 0.25})
-        .notes(kChime, {kC6, kE6, kG6, kC7}, 0.015, {.at = 0.52, .decay = 0.28, .gain = 0.4});
-}
-
 /// A file to write. The more often a sound overlaps itself, the lower its peak.
 struct Sound {
     std::string_view name;
@@ -292,7 +284,6 @@ constexpr std::array kSounds{
     Sound{"layerBounce",  layerBounce,   -9},
     Sound{"playerHit",    playerHit,    -12},
     Sound{"gameOver",     gameOver,      -4},
-    Sound{"gameWin",      gameWin,       -4},
 };
 // clang-format on
 

@@ -10,7 +10,6 @@ struct AudioSettings {
     std::string_view layerBounce = "Music/layerBounce";
     std::string_view playerHit = "Music/playerHit";
     std::string_view gameOver = "Music/gameOver";
-    std::string_view gameWin = "Music/gameWin";
 
     bool isVibrationEnabled = true;
     int shortVibrationMillis = 15;

@@ -188,7 +188,6 @@ void PlayerController::smash(Platform& platform)
 void PlayerController::win()
 {
     DisableCombo();
-    playBallClip(audioSettings_->gameWin);
     isEnabled = false;
     MouseUp();
     GameController::WinGame();

@@ -15,6 +15,8 @@ using namespace engine;
 using testing::ElementsAre;
 using testing::FloatEq;
 using testing::IsEmpty;
+using testing::Key;
+using testing::UnorderedElementsAre;
 
 /// Does something at the start of a later physics step, before the ball takes its turn in it.
 class InPhysicsStep : public Component {
@@ -76,7 +78,8 @@ TEST_F(Ball, EachLayerPaysAsTheDropBeginsAndScoresAsItBreaks)
     holdToTheEnd();
     EXPECT_EQ(coins(), 2 * 4 * 7) << "a cleared tower pays for every layer once more";
     EXPECT_THAT(heard[clips.layerBreak], ElementsAre(1.25F, 1.5F, 1.75F, 2));
-    EXPECT_EQ(heard[clips.gameWin].size(), 1);
+    EXPECT_THAT(heard, UnorderedElementsAre(Key(clips.layerBreak), Key(clips.playerHit)))
+        << "the win has no sound of its own";
 }
 
 TEST_F(Ball, FastTapsNeverBreakALayerTwice)

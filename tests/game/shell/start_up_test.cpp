@@ -159,12 +159,12 @@ TEST(Sound, EffectsAndMusicObeyThePlayersRecord)
         GameData::musicSetting("eff", on);
         GameData::musicSetting("bgm", on);
         SoundContrl::playEffect(on == 1 ? "putup" : "putdown");
-        BGMContrl::playBgm("Music/gameWin", 1);
+        BGMContrl::playBgm("Music/normalReward", 1);
         EXPECT_EQ(BGMContrl::MusicPlayer.isMuted(), on == 0);
     }
-    BGMContrl::PlayMusic("Music/gameWin", 1);
+    BGMContrl::PlayMusic("Music/normalReward", 1);
     BGMContrl::PlayMusic("Music/gameOver", 1);
-    EXPECT_THAT(played, ElementsAre("Music/putup", "Music/gameWin"));
+    EXPECT_THAT(played, ElementsAre("Music/putup", "Music/normalReward"));
 }
 
 } // namespace
