@@ -77,7 +77,10 @@ void openVedioAd()
     if (Basic::tmpDebug)
         return;
     showBusy();
-    // Without the SDK no video is ever ready, so the request fails like any other and its screen can go on.
+    // Without the SDK there is no video to wait for: the overlay goes by itself and the screen's own buttons
+    // lead on.
+    if (!Basic::isPimo)
+        return;
     Andrio::VideoFillEvent("ask");
     if (showVideoIfReady())
         return;

@@ -57,13 +57,23 @@ struct PlatformJourney : Rounds {
     }
 };
 
-TEST_F(PlatformJourney, APlainBuildLogsInWithoutTheSdkAndFailsVideoRequests)
+TEST_F(PlatformJourney, APlainBuildLogsInWithoutTheSdkAndAsksForVideosInVain)
 {
     start(R"({"plainBuild": true})");
     EXPECT_NE(OtherData::getUid(), "");
     EXPECT_TRUE(game().isVisible("ShopPanel"));
     EXPECT_FALSE(game().isVisible("ApplyPanel") || game().isVisible("SkinsPanel"));
-    expectTheContinueOfferToGoOnWithoutAVideo();
+
+    dieAndAskForTheVideo();
+    EXPECT_TRUE(game().isVisible("mLoading"));
+    game().step(5.1);
+    EXPECT_FALSE(game().isVisible("mLoading")) << "the busy overlay goes by itself";
+    game().step(10);
+    EXPECT_EQ(game().text("txtTime"), "5") << "the offer waits for the player";
+    EXPECT_FALSE(game().isVisible("Toast") || log().has("视频广告播放失败"));
+    game().tap("GameOverTimePanel/btnNo");
+    game().step(0.5);
+    EXPECT_TRUE(game().isVisible("GameFailPanel"));
     EXPECT_FALSE(AppsFlyerSDK::isCreated());
 }
 

@@ -60,6 +60,8 @@ void GameOverTimePanel::UserVideoOnClick()
     SoundContrl::playEffect("putup");
     CountdownIE.suspend();
     CountdownBarIE.suspend();
+    // Without the SDK the request is never answered, and the frozen countdown would never bring this button.
+    Btn_tanks->show();
 
     const auto revive = [this] {
         CloseView();
