@@ -39,9 +39,11 @@ void postList(std::string_view method, std::string_view event, const SdkList<Rec
         notify(event);
         return;
     }
-    std::vector<decltype(forGame(Record()))> copies;
-    for (const Record& record : *list)
-        copies.push_back(forGame(record));
+    using Copy = decltype(forGame(Record()));
+    std::vector<Copy> copies;
+    // An absent entry has nothing to copy, but it keeps its place.
+    for (const std::optional<Record>& record : *list)
+        copies.push_back(record ? forGame(*record) : Copy{});
     notify(event, std::move(copies));
 }
 

@@ -78,7 +78,7 @@ struct Shop : Listener {
     void onPurchases(const std::vector<SorvelBillingIapUnconsumedItem>& items)
     {
         for (const auto& item : items)
-            heard.push_back(item.id.value() + std::to_string(item.count) + item.orderId.value());
+            heard.push_back(item.id.value_or("-") + std::to_string(item.count) + item.orderId.value_or("-"));
     }
 
     std::vector<std::string> heard;
@@ -92,9 +92,9 @@ TEST_F(Facade, PostsWhatThePluginSentBeforeItStartedAndAfter)
     EXPECT_THAT(shop.heard, IsEmpty());
     startSdk();
     send("onBillingIapUnconsumedItemUpdated",
-         R"([{"id":"a","count":2,"orderId":"x"},{"id":"b","orderId":"y"}])");
+         R"([{"id":"a","count":2,"orderId":"x"},null,{"id":"b","orderId":"y"}])");
     send("onBillingSubscribeUpdated", "null");
-    EXPECT_THAT(shop.heard, ElementsAre("open", "a2x", "b0y", "no list"));
+    EXPECT_THAT(shop.heard, ElementsAre("open", "a2x", "-0-", "b0y", "no list"));
 }
 
 TEST(AnalyticsNames, BreakOnlyWhereACapitalFollowsASmallLetter)

@@ -135,8 +135,9 @@ void onPMaxConfig(std::string_view name, std::string_view text)
     logMessage(name);
     quietly([&] {
         if (const auto items = decodeRecord<SdkList<PMaxConfigItem>>(text))
-            for (const PMaxConfigItem& item : *items)
-                Manager::clientData.pMaxConfigItems[std::to_string(item.id)] = item;
+            for (const std::optional<PMaxConfigItem>& item : *items)
+                if (item)
+                    Manager::clientData.pMaxConfigItems[std::to_string(item->id)] = *item;
     });
 }
 

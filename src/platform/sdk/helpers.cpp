@@ -60,8 +60,8 @@ std::optional<BillingSubscriptionItem> getSubsOrderByProductId(std::string_view 
 {
     std::optional<BillingSubscriptionItem> longest;
     if (const auto& orders = getSubscriptionOrderList())
-        for (const BillingSubscriptionItem& order : *orders)
-            if (order.id == productId && (!longest || order.expireTime > longest->expireTime))
+        for (const std::optional<BillingSubscriptionItem>& order : *orders)
+            if (order && order->id == productId && (!longest || order->expireTime > longest->expireTime))
                 longest = order;
     return longest;
 }

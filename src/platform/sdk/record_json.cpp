@@ -86,8 +86,7 @@ void read(const Value& json, Type& target)
     } else if constexpr (kIs<Type, std::vector>) {
         require(json.is_array(), json);
         for (const Value& element : json)
-            if (!element.is_null())
-                read(element, target.emplace_back());
+            read(element, target.emplace_back());
     } else if constexpr (std::is_aggregate_v<Type>) {
         require(json.is_object(), json);
         forEachField(target, [&](const char* key, auto& member) {

@@ -6,8 +6,8 @@
 // The SDK's records, and lists of them, as JSON. Both functions exist for the types that travel that way.
 namespace tumblor {
 
-/// Skips unknown keys and null list elements, and leaves missing fields as they start. Throws for malformed
-/// JSON and for a value that does not fit its field.
+/// Skips unknown keys, leaves missing fields as they start and takes a null for an absent text, list or
+/// record, in a list too. Throws for malformed JSON and for a value that does not fit its field.
 template <class Record>
 Record decodeRecord(std::string_view json);
 

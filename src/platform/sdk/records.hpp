@@ -9,10 +9,10 @@
 // What travels between the game and the SDK plugin. A field's name is its JSON key.
 namespace tumblor {
 
-/// The plugin may leave any text or list absent.
+/// The plugin may leave any text or list absent, and any entry of a list, which then keeps its length.
 using SdkText = std::optional<std::string>;
 template <class Record>
-using SdkList = std::optional<std::vector<Record>>;
+using SdkList = std::optional<std::vector<std::optional<Record>>>;
 
 /// Texts by name, in the order in which they were added.
 using TextMap = std::vector<std::pair<std::string, SdkText>>;

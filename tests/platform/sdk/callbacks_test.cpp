@@ -112,7 +112,7 @@ TEST_F(SdkCallbacks, AMalformedTextCostsOnlyItsOwnMessage)
     send("onInviteCode", "still heard");
 
     EXPECT_THAT(heard->take(), ElementsAre("onInviteCode still heard"));
-    EXPECT_EQ(AppsFlyerCallbackManager::getIapProductList().value().at(0).price, "1");
+    EXPECT_EQ(AppsFlyerCallbackManager::getIapProductList().value().at(0).value().price, "1");
     EXPECT_EQ(log.count(" onBillingIapItemDetails Deserialize error "), 7);
     EXPECT_THAT(log.errors(), IsEmpty());
 }

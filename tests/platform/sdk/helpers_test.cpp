@@ -20,7 +20,7 @@ TEST_F(SdkHelpers, ASubscriptionLastsUntilItsLatestOrderExpires)
 {
     using namespace AppsFlyerBillingUtils;
     send("onBillingSubscribeUpdated",
-         R"([{"id":"p","expireTime":100}, {"id":"p","expireTime":200,"orderId":"first"},
+         R"([null, {"id":"p","expireTime":100}, {"id":"p","expireTime":200,"orderId":"first"},
                                           {"id":"p","expireTime":200}, {"id":"q","expireTime":900}])");
     EXPECT_EQ(getSubsOrderByProductId("p").value().orderId, "first");
     EXPECT_EQ(subsExpireTime("none"), -1);
@@ -40,7 +40,7 @@ TEST_F(SdkHelpers, CashOutConfigurationsAddUpByIdAndAMissingOneIsAskedForAgain)
     EXPECT_THAT(calls(), IsEmpty());
     init({1, 2, 3});
     calls();
-    send("onPMaxConfig", R"([{"id":1,"condition":{"video":4}}, {"id":2}])");
+    send("onPMaxConfig", R"([{"id":1,"condition":{"video":4}}, null, {"id":2}])");
     send("onPMaxConfig", R"([{"id":1,"condition":{"video":9}}])");
     EXPECT_EQ(getPMaxConditionVideo(1), 9);
     EXPECT_EQ(getPMaxConditionVideo(2), 0);

@@ -9,21 +9,27 @@
 namespace tumblor {
 namespace {
 
-TEST(SdkRecords, DecodeNestedRecordsSkippingUnknownKeysAndKeepingDefaults)
+TEST(SdkRecords, DecodeNestedRecordsSkippingUnknownKeysAndKeepingDefaultsAndAbsentEntries)
 {
     const auto items = decodeRecord<SdkList<PMaxConfigItem>>(R"([
-        {"id": 7, "extra": [1], "form": [{"field": "mail", "name": null}], "condition": {"online_time": 5000000000}},
+        {"id": 7, "extra": [1], "form": [null, {"field": "mail", "name": null}], "condition": {"online_time": 5000000000}},
         null,
         {"form": []}])")
                            .value();
-    ASSERT_EQ(items.size(), 2U);
-    EXPECT_EQ(items[0].id, 7);
-    EXPECT_EQ(items[0].form.value().at(0).field, "mail");
-    EXPECT_EQ(items[0].form.value().at(0).name, std::nullopt);
-    EXPECT_EQ(items[0].condition.value().online_time, 5'000'000'000);
-    EXPECT_TRUE(items[1].form.value().empty());
-    EXPECT_FALSE(items[1].condition);
+    ASSERT_EQ(items.size(), 3U);
+    const PMaxConfigItem& first = items[0].value();
+    EXPECT_EQ(first.id, 7);
+    ASSERT_EQ(first.form.value().size(), 2U);
+    EXPECT_FALSE(first.form->at(0));
+    EXPECT_EQ(first.form->at(1).value().field, "mail");
+    EXPECT_EQ(first.form->at(1)->name, std::nullopt);
+    EXPECT_EQ(first.condition.value().online_time, 5'000'000'000);
+    EXPECT_FALSE(items[1]);
+    EXPECT_TRUE(items[2].value().form.value().empty());
+    EXPECT_FALSE(items[2]->condition);
     EXPECT_FALSE(decodeRecord<SdkList<GSpaceOrder>>("null"));
+    EXPECT_EQ(encodeRecord(decodeRecord<SdkList<BillingItemDetails>>(R"([null,{"id":"a"}])")),
+              R"([null,{"id":"a","type":null,"price":null,"originalPrice":null}])");
     EXPECT_EQ(decodeRecord<PMaxHistoryItem>(R"({"amount": 12.5})").amount, 12.5F);
     EXPECT_EQ(decodeRecord<PMaxHistoryItem>(R"({"amount": -12})").amount, -12);
 }
