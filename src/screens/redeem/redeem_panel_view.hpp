@@ -10,7 +10,7 @@
 namespace tumblor {
 
 /// Has the player confirm an offer and the Player ID that it goes to, orders it, and pays once the server has
-/// created the order. One order is out at a time, and its reply counts even when the panel has been closed.
+/// created the order. Each tap orders, and each reply counts even when the panel has been closed.
 class RedeemPanelView : public AnimationViewBase, public Listener {
 public:
     static inline engine::Ref<RedeemPanelView> instance;
@@ -35,6 +35,8 @@ protected:
 
 private:
     void sendOrder();
+    /// Stops listening unless an order is still to be answered.
+    void closesOnceAnswered();
 
     Value data = Value::object();
     std::int64_t id = 0;
@@ -42,7 +44,7 @@ private:
     std::string currency;
 
     engine::Ref<engine::Text> m_TxtID;
-    bool orderIsOut_ = false;
+    int ordersOut_ = 0; ///< sent, and not answered yet
 };
 
 } // namespace tumblor
