@@ -84,6 +84,15 @@ TEST_F(OffersList, MeasuresEachOfferAgainstItsOwnCurrency)
     }
 }
 
+TEST_F(OffersList, GroupsThousandsAsTheDevicesCultureDoes)
+{
+    startWith(1, 150'000, "Ada", R"({"device": {"langCode": "pt", "local": "pt_BR"}})");
+    tapAndSettle("ApplyPanel");
+    EXPECT_EQ(game().text(std::string(kFor100000Coins) + "/txtCoin"), "Junte 100.000 moedas para pedir");
+    EXPECT_EQ(game().text(std::string(kFor100000Coins) + "/txtCell"), "150.000/100.000");
+    EXPECT_EQ(game().text("CashListPanel/txtGold"), "150000");
+}
+
 TEST_F(OffersList, AnOfferNeedsAPlayerIdAndThenTheWholePrice)
 {
     startWith(500, 99'999, "");
