@@ -4,20 +4,15 @@
 #include "foundation/events/event_id.hpp"
 #include "foundation/utils_log.hpp"
 #include "game/shell/reply_error.hpp"
+#include "net/net_work_ctrl.hpp"
 #include "screens/outside_game.hpp"
 #include "screens/redeem/cash_list_panel_view.hpp"
 #include "screens/redeem/icon_scroll_view.hpp"
 #include "screens/redeem/offers.hpp"
 
 namespace tumblor {
-namespace {
 
 using namespace engine;
-
-/// How long the guide waits for an offer to point at.
-constexpr float kPatienceSeconds = 3;
-
-} // namespace
 
 void RedeemGuideView::onCreate()
 {
@@ -34,7 +29,13 @@ void RedeemGuideView::setData()
 {
     listen("S2C_202202_duihuan_list", EventID::S2C_202202_duihuan_list);
     offers::requestList();
-    after(kPatienceSeconds, [this] { skipMissingOffers(); });
+}
+
+void RedeemGuideView::onFrame()
+{
+    // Without a link no list comes, and the player is not to wait for one. It may still come later.
+    if (!hasCards() && !NetWorkCtrl::Instance().isNetValid())
+        pointAtBack(true);
 }
 
 void RedeemGuideView::S2C_202202_duihuan_list(const Value& reply)
@@ -45,7 +46,8 @@ void RedeemGuideView::S2C_202202_duihuan_list(const Value& reply)
         cardsList = offers::listOf(propsList, chosenGame(), "cards");
         showCards();
     }
-    skipMissingOffers();
+    // Offers are pointed at whenever they come, until the player has tapped one.
+    pointAtBack(offerTapped_ || !hasCards());
 }
 
 void RedeemGuideView::showCards()
@@ -54,13 +56,15 @@ void RedeemGuideView::showCards()
     content.destroyChildren();
     cardItem = loadTemplate("Prefab/Card");
     for (const Value& offer : cardsList)
-        IconScrollView::add(cardItem, content, offer, [this] { pointAtBack(true); });
+        IconScrollView::add(cardItem, content, offer, [this] {
+            offerTapped_ = true;
+            pointAtBack(true);
+        });
 }
 
-void RedeemGuideView::skipMissingOffers() const
+bool RedeemGuideView::hasCards() const
 {
-    if (part("Content").getAll<IconScrollView>().empty())
-        pointAtBack(true);
+    return !part("Content").getAll<IconScrollView>().empty();
 }
 
 void RedeemGuideView::pointAtBack(bool back) const
