@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.hpp"
 #include "foundation/events/event_id.hpp"
+#include "foundation/helpers/transfrom_utility.hpp"
 #include "foundation/utils_log.hpp"
 #include "game/shell/reply_error.hpp"
 #include "net/net_work_ctrl.hpp"
@@ -16,6 +17,7 @@ using namespace engine;
 
 void RedeemGuideView::onCreate()
 {
+    content_ = TransfromUtility::GetChild(&object(), "Content");
     pointAtBack(false);
     onTap(*this, "backBtn", &RedeemGuideView::backBtnClick);
 }
@@ -52,11 +54,10 @@ void RedeemGuideView::S2C_202202_duihuan_list(const Value& reply)
 
 void RedeemGuideView::showCards()
 {
-    Object& content = part("Content");
-    content.destroyChildren();
+    content_->destroyChildren();
     cardItem = loadTemplate("Prefab/Card");
     for (const Value& offer : cardsList)
-        IconScrollView::add(cardItem, content, offer, [this] {
+        IconScrollView::add(cardItem, *content_, offer, [this] {
             offerTapped_ = true;
             pointAtBack(true);
         });
@@ -64,7 +65,7 @@ void RedeemGuideView::showCards()
 
 bool RedeemGuideView::hasCards() const
 {
-    return !part("Content").getAll<IconScrollView>().empty();
+    return !content_->getAll<IconScrollView>().empty();
 }
 
 void RedeemGuideView::pointAtBack(bool back) const

@@ -32,6 +32,7 @@ private:
     bool hasCards() const;
     void pointAtBack(bool back) const;
 
+    engine::Ref<engine::Object> content_;
     engine::Template cardItem;
     std::vector<Value> propsList;
     std::vector<Value> cardsList;
