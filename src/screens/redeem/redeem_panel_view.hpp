@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/template.hpp"
 #include "engine/ui/text.hpp"
 #include "foundation/events/listener.hpp"
 #include "foundation/value.hpp"
@@ -29,6 +30,11 @@ public:
     void Closes();
 
     Handlers handlers() const override;
+
+    /// The pages that the change-ID and terms controls lead to. The head-up display opens them, so these
+    /// references from the template are not used.
+    engine::Template inputIDPanel;
+    engine::Template termsPanel;
 
 protected:
     void onCreate() override;
