@@ -1,5 +1,7 @@
 #include "foundation/numbers.hpp"
 
+#include "engine/system/device.hpp"
+#include "foundation/language/currency_formatter.hpp"
 #include "foundation/strings.hpp"
 
 #include <fmt/format.h>
@@ -119,7 +121,8 @@ std::string trimmedText(double value)
 
 std::string groupedText(double value)
 {
-    const std::string digits = groupDigits(fixedText(std::abs(value), 0), std::array{3}, ",");
+    const std::string separator = currencyFormatter::groupSeparator(engine::device::culture);
+    const std::string digits = groupDigits(fixedText(std::abs(value), 0), std::array{3}, separator);
     return value < 0 && digits != "0" ? '-' + digits : digits;
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-/// Rounding, and numbers as text. None of it depends on the device's locale.
+/// Rounding, and numbers as text. Only the thousands of "N0" follow the device's culture.
 namespace tumblor {
 
 /// The nearest number with so many decimals (tens, hundreds when negative); halves go to the even side.
@@ -33,7 +33,7 @@ std::string fixedText(double value, int decimals = 2);
 /// The format "0.##": at most two decimals, no trailing zeros.
 std::string trimmedText(double value);
 
-/// The format "N0": a whole number with a comma between the thousands.
+/// The format "N0": a whole number with its thousands parted as the device's culture parts them.
 std::string groupedText(double value);
 
 /// "True" or "False".

@@ -43,8 +43,13 @@ std::string_view getGameName(std::string_view id)
 
 void showBalances(const engine::Component& panel)
 {
-    panel.part<engine::Text>("txtDiamond").setText(RedeemAward::getCurrentDiamondStr());
-    panel.part<engine::Text>("txtGold").setText(std::to_string(RedeemAward::getCurrentCoin()));
+    showBalances(panel.part<engine::Text>("txtDiamond"), panel.part<engine::Text>("txtGold"));
+}
+
+void showBalances(engine::Text& diamonds, engine::Text& coins)
+{
+    diamonds.setText(RedeemAward::getCurrentDiamondStr());
+    coins.setText(std::to_string(RedeemAward::getCurrentCoin()));
 }
 
 } // namespace tumblor

@@ -4,6 +4,10 @@
 
 #include <string_view>
 
+namespace engine {
+class Text;
+}
+
 /// The outside game that the rewards are meant for, and the player's account in it.
 namespace tumblor {
 
@@ -22,7 +26,8 @@ void reselectGame(const std::string& context);
 /// Empty for an id that is not one of the six.
 std::string_view getGameName(std::string_view id);
 
-/// Writes the balances into "txtDiamond" and "txtGold" of a panel's header.
+/// Writes the balances into "txtDiamond" and "txtGold" of a panel's header, or into the two texts.
 void showBalances(const engine::Component& panel);
+void showBalances(engine::Text& diamonds, engine::Text& coins);
 
 } // namespace tumblor

@@ -1,5 +1,6 @@
 #include "foundation/value.hpp"
 
+#include "engine/system/device.hpp"
 #include "foundation/numbers.hpp"
 #include "foundation/utils.hpp"
 #include "foundation/utils_log.hpp"
@@ -118,6 +119,20 @@ TEST(Numbers, HaveAGeneralAFixedATrimmedAndAGroupedForm)
         EXPECT_EQ(groupedText(row.value), row.grouped);
     }
     EXPECT_EQ(generalText(0.1F), "0.1");
+}
+
+TEST(Numbers, GroupTheThousandsAsTheDevicesCultureDoesAndOnlyThere)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"pt-BR", "-1.234.568"},           {"es-ES", "-1.234.568"}, {"id-ID", "-1.234.568"},
+        {"en-US", "-1,234,568"},           {"es-MX", "-1,234,568"}, {"es-CO", "-1.234.568"},
+        {"pt-PT", "-1\u00a0234\u00a0568"}, {"xx-YY", "-1,234,568"}, {"", "-1,234,568"},
+    };
+    for (const auto& [culture, grouped] : cases) {
+        engine::device::culture = culture;
+        EXPECT_EQ(groupedText(-1'234'567.5), grouped) << culture;
+        EXPECT_EQ(generalText(-1'234'567.5), "-1234567.5") << culture;
+    }
 }
 
 TEST(Draws, StayBetweenTheBoundsAndAreRoundedUnlessThoseAreEqual)

@@ -18,7 +18,7 @@ namespace tumblor::test {
 /// A journey through the redeem screens.
 class Redeeming : public Journey {
 protected:
-    static constexpr const char* kEnglish = R"({"device": {"langCode": "en"}})";
+    static constexpr const char* kEnglish = R"({"device": {"langCode": "en", "local": "en_US"}})";
 
     /// The local server's cheapest offers, by their place in the list.
     static constexpr const char* kFor500Diamonds = "CashListPanel/SmallCard[0]";
@@ -26,9 +26,10 @@ protected:
     static constexpr const char* kForLevel15 = "CashListPanel/SmallCard[2]";
 
     /// Starts as a player who has chosen game 103 and is through the guides.
-    void startWith(double diamonds, int coins = 0, std::string_view playerId = "Ada")
+    void startWith(double diamonds, int coins = 0, std::string_view playerId = "Ada",
+                   std::string_view config = kEnglish)
     {
-        launch(kEnglish);
+        launch(config);
         GameData::setInfoToInt("gameType", 103);
         GameData::setInfoToText("userName", playerId);
         GameData::setInfoToBool("isGuide", false);

@@ -20,10 +20,16 @@ Value& table(const char* name)
     return tables.at(name);
 }
 
+/// The entry of a locale, or of the locale that it refers to.
+const Value& formatOf(const std::string& locale)
+{
+    const Value& entry = field(locales(), locale);
+    return has(entry, "h") ? field(locales(), toText(field(entry, "h"))) : entry;
+}
+
 const Value& localeEntry(const std::string& currency, const std::optional<std::string>& locale)
 {
-    const Value& entry = field(locales(), locale.value_or(toText(field(defaultLocales(), currency))));
-    return has(entry, "h") ? field(locales(), toText(field(entry, "h"))) : entry;
+    return formatOf(locale.value_or(toText(field(defaultLocales(), currency))));
 }
 
 std::string symbolOf(const std::string& currency)
@@ -67,6 +73,15 @@ std::string format(double amount, const Options& options)
     if (options.decimalDig >= 0)
         pattern.decimalPlaces = options.decimalDig;
     return format(amount, pattern, pattern.symbol);
+}
+
+std::string groupSeparator(std::string_view locale)
+{
+    const std::string name = replaceAll(locale, "-", "_");
+    for (const std::string& code : {name, name.substr(0, name.find('_'))})
+        if (!code.empty() && has(locales(), code))
+            return toText(field(formatOf(code), "g"));
+    return ",";
 }
 
 Pattern encodePattern(std::string_view text)

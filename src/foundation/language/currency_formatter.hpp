@@ -48,6 +48,10 @@ struct Pattern {
 /// Throws std::out_of_range for a currency or a locale that the tables lack.
 std::string format(double amount, const Options& options = {});
 
+/// What stands between the thousands in a locale such as "pt_BR" or "pt-BR", or else in its language; ","
+/// where the tables know neither.
+std::string groupSeparator(std::string_view locale);
+
 // Its steps.
 Pattern encodePattern(std::string_view text);
 std::string format(double amount, const Pattern& pattern, std::string_view symbol);

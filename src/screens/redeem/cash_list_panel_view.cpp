@@ -6,6 +6,7 @@
 #include "engine/ui/image.hpp"
 #include "foundation/events/event_id.hpp"
 #include "foundation/global.hpp"
+#include "foundation/helpers/transfrom_utility.hpp"
 #include "foundation/time_count.hpp"
 #include "foundation/utils_log.hpp"
 #include "game/shell/games_controller.hpp"
@@ -28,8 +29,11 @@ void CashListPanelView::onCreate()
 {
     instance = this;
     guide = part("guide");
-    content_ = part("main/Scroll View/Viewport/Content");
-    playerId_ = part<Text>("txtID");
+    content_ = TransfromUtility::GetChild(&object(), "Content");
+    diamonds_ = TransfromUtility::GetChild<Text>(&object(), "txtDiamond");
+    coins_ = TransfromUtility::GetChild<Text>(&object(), "txtGold");
+    playerId_ = TransfromUtility::GetChild<Text>(&object(), "txtID");
+    gameIcon_ = TransfromUtility::GetChild<Image>(&object(), "imgHead");
     onTap(*this, "backBtnClick", &CashListPanelView::backBtnClick);
     onTap(*this, "CallOpenRule", &CashListPanelView::CallOpenRule);
     onTap(*this, "btnEnterPlayerID", &CashListPanelView::CallOpenModify);
@@ -50,7 +54,7 @@ void CashListPanelView::onFrame()
 void CashListPanelView::setData()
 {
     guide->setActive(GameData::getInfoToBool("isGuide"));
-    showBalances(*this);
+    showBalances(*diamonds_, *coins_);
     // The newest order stands at the top.
     content_->position.y = 0;
     // The header does not wait for the server, which may never answer.
@@ -86,7 +90,7 @@ void CashListPanelView::showGamePictures() const
 {
     const std::string game = GameData::getInfoToText("gameType");
     part<Image>("main/imgHeadBg").setSprite("Image/game_head_" + game);
-    part<Image>("imgHead").setSprite("Image/icon_" + game);
+    gameIcon_->setSprite("Image/icon_" + game);
 }
 
 void CashListPanelView::SelectGamePropsList()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "foundation/events/listener.hpp"
 #include "foundation/value.hpp"
@@ -55,7 +56,10 @@ private:
 
     engine::Ref<engine::Object> guide;
     engine::Ref<engine::Object> content_;
+    engine::Ref<engine::Text> diamonds_;
+    engine::Ref<engine::Text> coins_;
     engine::Ref<engine::Text> playerId_;
+    engine::Ref<engine::Image> gameIcon_;
     bool listening_ = false;
 };
 

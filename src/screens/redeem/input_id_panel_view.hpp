@@ -4,6 +4,7 @@
 #include "engine/ui/sprite.hpp"
 #include "game/shell/animation_view_base.hpp"
 
+#include <functional>
 #include <string>
 
 namespace tumblor {
@@ -20,6 +21,9 @@ public:
 
     void btnSubmitClick();
     void btnSubmitLaterClick();
+
+    /// Nothing sets or calls it: a submitted ID goes where the style and the context say.
+    std::function<void()> actionPlan;
 
 protected:
     void onCreate() override;

@@ -2,25 +2,22 @@
 
 #include "engine/ui/button.hpp"
 #include "foundation/events/event_id.hpp"
+#include "foundation/helpers/transfrom_utility.hpp"
 #include "foundation/utils_log.hpp"
 #include "game/shell/reply_error.hpp"
+#include "net/net_work_ctrl.hpp"
 #include "screens/outside_game.hpp"
 #include "screens/redeem/cash_list_panel_view.hpp"
 #include "screens/redeem/icon_scroll_view.hpp"
 #include "screens/redeem/offers.hpp"
 
 namespace tumblor {
-namespace {
 
 using namespace engine;
 
-/// How long the guide waits for an offer to point at.
-constexpr float kPatienceSeconds = 3;
-
-} // namespace
-
 void RedeemGuideView::onCreate()
 {
+    content_ = TransfromUtility::GetChild(&object(), "Content");
     pointAtBack(false);
     onTap(*this, "backBtn", &RedeemGuideView::backBtnClick);
 }
@@ -34,7 +31,13 @@ void RedeemGuideView::setData()
 {
     listen("S2C_202202_duihuan_list", EventID::S2C_202202_duihuan_list);
     offers::requestList();
-    after(kPatienceSeconds, [this] { skipMissingOffers(); });
+}
+
+void RedeemGuideView::onFrame()
+{
+    // Without a link no list comes, and the player is not to wait for one. It may still come later.
+    if (!hasCards() && !NetWorkCtrl::Instance().isNetValid())
+        pointAtBack(true);
 }
 
 void RedeemGuideView::S2C_202202_duihuan_list(const Value& reply)
@@ -45,22 +48,24 @@ void RedeemGuideView::S2C_202202_duihuan_list(const Value& reply)
         cardsList = offers::listOf(propsList, chosenGame(), "cards");
         showCards();
     }
-    skipMissingOffers();
+    // Offers are pointed at whenever they come, until the player has tapped one.
+    pointAtBack(offerTapped_ || !hasCards());
 }
 
 void RedeemGuideView::showCards()
 {
-    Object& content = part("Content");
-    content.destroyChildren();
+    content_->destroyChildren();
     cardItem = loadTemplate("Prefab/Card");
     for (const Value& offer : cardsList)
-        IconScrollView::add(cardItem, content, offer, [this] { pointAtBack(true); });
+        IconScrollView::add(cardItem, *content_, offer, [this] {
+            offerTapped_ = true;
+            pointAtBack(true);
+        });
 }
 
-void RedeemGuideView::skipMissingOffers() const
+bool RedeemGuideView::hasCards() const
 {
-    if (part("Content").getAll<IconScrollView>().empty())
-        pointAtBack(true);
+    return !content_->getAll<IconScrollView>().empty();
 }
 
 void RedeemGuideView::pointAtBack(bool back) const

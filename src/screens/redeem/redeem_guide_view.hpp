@@ -12,7 +12,7 @@
 namespace tumblor {
 
 /// Lies over the offers list on the first visit: it points at the offers, and after a tap on one at the way
-/// back. When there is no offer to tap, it goes on to the way back by itself.
+/// back. While there is no offer to tap, it points at the way back, and at the offers again once they come.
 class RedeemGuideView : public engine::Component, public Listener {
 public:
     /// Asks for the offers, and follows every list that arrives from then on.
@@ -25,15 +25,18 @@ public:
 protected:
     void onCreate() override;
     void onStart() override { setData(); }
+    void onFrame() override;
 
 private:
     void showCards();
+    bool hasCards() const;
     void pointAtBack(bool back) const;
-    void skipMissingOffers() const;
 
+    engine::Ref<engine::Object> content_;
     engine::Template cardItem;
     std::vector<Value> propsList;
     std::vector<Value> cardsList;
+    bool offerTapped_ = false;
 };
 
 } // namespace tumblor

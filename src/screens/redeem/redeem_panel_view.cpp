@@ -19,6 +19,8 @@
 #include "state/game_data.hpp"
 #include "state/redeem_award.hpp"
 
+#include <algorithm>
+
 namespace tumblor {
 namespace {
 
@@ -87,10 +89,9 @@ void RedeemPanelView::redeemGame()
     } else if (m_TxtID->text().empty()) {
         Global::Toast(Word::other("Email_null"));
     } else {
+        // It covers the panel until the reply comes, or for five seconds, so that a double tap orders once.
         Global::showLoading("Loading", kBusySeconds);
-        // The session resends an order until it is answered. A second one would spend the same balance again.
-        if (!std::exchange(orderIsOut_, true))
-            sendOrder();
+        sendOrder();
     }
 }
 
@@ -99,6 +100,7 @@ void RedeemPanelView::sendOrder()
     // A refusal leaves the panel listening, and it must not hear the next reply twice.
     Closes();
     listen("S2C_202202_duihuan", EventID::S2C_202202_duihuan);
+    ++ordersOut_;
     const double balance = offers::balanceIn(currency);
     UtilsLog::log("当前的number:" + generalText(balance));
     SocketSend::C2S_202202_duihuan(id, type, balance, currency, m_TxtID->text());
@@ -106,7 +108,7 @@ void RedeemPanelView::sendOrder()
 
 void RedeemPanelView::S2C_202202_duihuan(const Value& reply)
 {
-    orderIsOut_ = false;
+    ordersOut_ = std::max(ordersOut_ - 1, 0);
     Global::closeLoading();
     if (toastError(reply))
         return;
@@ -116,7 +118,7 @@ void RedeemPanelView::S2C_202202_duihuan(const Value& reply)
         updateInfo(order);
     } else {
         CloseView();
-        Closes();
+        closesOnceAnswered();
     }
 }
 
@@ -128,7 +130,7 @@ void RedeemPanelView::updateInfo(const Value& order)
     const int cost = toInt(field(order, "cost"));
 
     // Before anything that can fail on the rest of the record, so that a paid order is not confirmed again.
-    Closes();
+    closesOnceAnswered();
     CloseView();
 
     Andrio::GameRedeemtypeEvent(game, orderId, device::culture);
@@ -140,6 +142,13 @@ void RedeemPanelView::updateInfo(const Value& order)
 void RedeemPanelView::Closes()
 {
     stopListening("S2C_202202_duihuan", EventID::S2C_202202_duihuan);
+}
+
+void RedeemPanelView::closesOnceAnswered()
+{
+    // An order tapped while an earlier one was out has its reply still to come, and is to be paid then.
+    if (ordersOut_ == 0)
+        Closes();
 }
 
 } // namespace tumblor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/template.hpp"
 #include "engine/ui/text.hpp"
 #include "foundation/events/listener.hpp"
 #include "foundation/value.hpp"
@@ -10,7 +11,7 @@
 namespace tumblor {
 
 /// Has the player confirm an offer and the Player ID that it goes to, orders it, and pays once the server has
-/// created the order. One order is out at a time, and its reply counts even when the panel has been closed.
+/// created the order. Each tap orders, and each reply counts even when the panel has been closed.
 class RedeemPanelView : public AnimationViewBase, public Listener {
 public:
     static inline engine::Ref<RedeemPanelView> instance;
@@ -30,11 +31,18 @@ public:
 
     Handlers handlers() const override;
 
+    /// The pages that the change-ID and terms controls lead to. The head-up display opens them, so these
+    /// references from the template are not used.
+    engine::Template inputIDPanel;
+    engine::Template termsPanel;
+
 protected:
     void onCreate() override;
 
 private:
     void sendOrder();
+    /// Stops listening unless an order is still to be answered.
+    void closesOnceAnswered();
 
     Value data = Value::object();
     std::int64_t id = 0;
@@ -42,7 +50,7 @@ private:
     std::string currency;
 
     engine::Ref<engine::Text> m_TxtID;
-    bool orderIsOut_ = false;
+    int ordersOut_ = 0; ///< sent, and not answered yet
 };
 
 } // namespace tumblor

@@ -1,6 +1,7 @@
 #include "screens/redeem/select_game_panel_view.hpp"
 
 #include "foundation/global.hpp"
+#include "foundation/helpers/tools.hpp"
 #include "foundation/language/word.hpp"
 #include "foundation/utils_log.hpp"
 #include "game/shell/head_contrl.hpp"
@@ -65,8 +66,10 @@ void SelectGamePanelView::preselect()
     const bool pickedBefore = m_gameID != 0;
     const int game = pickedBefore ? m_gameID : GameData::getInfoToInt("gameType");
     const auto index = std::ranges::find(games_, game) - games_.begin();
-    if (index < std::ssize(games_))
+    if (index < std::ssize(games_)) {
         m_ToggList[index]->setOn(true);
+        Ref(Tools::GetChild(m_ToggList[index]->object(), "Checkmark"))->show();
+    }
     showHint(pickedBefore);
     UtilsLog::log("游戏类型 : " + std::to_string(index));
 }

@@ -35,7 +35,7 @@ Node account()
 
 Node redeemPanel()
 {
-    return popup<RedeemPanelView>(
+    const Node panel = popup<RedeemPanelView>(
         1320,
         {
             title(word("RewardTitle"), theme::kGoldRibbon, 760),
@@ -48,6 +48,10 @@ Node redeemPanel()
             quietButton("showTremsView", word("TermsOfUse"), theme::kBody.colored(theme::kSecondary.edge))
                 .at(0, -546),
         });
+    auto& view = panel.object().require<RedeemPanelView>();
+    view.inputIDPanel = engine::loadTemplate("Prefab/InputIDPanel");
+    view.termsPanel = engine::loadTemplate("Prefab/TermsPanel");
+    return panel;
 }
 
 Node redeemSuccessPanel()

@@ -1,6 +1,7 @@
 #include "engine/ui/input.hpp"
 #include "foundation/utils/clock.hpp"
 #include "support/redeeming.hpp"
+#include "templates/redeem/redeem.hpp"
 
 namespace tumblor::test {
 namespace {
@@ -81,6 +82,29 @@ TEST_F(OffersList, MeasuresEachOfferAgainstItsOwnCurrency)
         EXPECT_EQ(game().text(path + "/txtCell"), count);
         EXPECT_EQ(fill(path + "/progressBar"), filled);
         EXPECT_EQ(game().isVisible(path + "/affordable"), filled == 1);
+    }
+}
+
+TEST_F(OffersList, GroupsThousandsAsTheDevicesCultureDoes)
+{
+    startWith(1, 150'000, "Ada", R"({"device": {"langCode": "pt", "local": "pt_BR"}})");
+    tapAndSettle("ApplyPanel");
+    EXPECT_EQ(game().text(std::string(kFor100000Coins) + "/txtCoin"), "Junte 100.000 moedas para pedir");
+    EXPECT_EQ(game().text(std::string(kFor100000Coins) + "/txtCell"), "150.000/100.000");
+    EXPECT_EQ(game().text("CashListPanel/txtGold"), "150000");
+}
+
+TEST_F(OffersList, SaysSoWhenItsTemplateLacksAPartOfTheHeader)
+{
+    startWith(0);
+    constexpr const char* kNotFound = "递归查找对象为空。获取失败";
+    expectError(kNotFound);
+    for (const char* name : {"txtDiamond", "txtGold", "txtID", "imgHead"}) {
+        const engine::Node panel = templates::cashListPanel();
+        panel.object().part(name).name = "renamed";
+        const int before = log().count(kNotFound);
+        engine::scene::add(panel);
+        EXPECT_EQ(log().count(kNotFound), before + 1) << name;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "foundation/global.hpp"
 #include "game/shell/games_controller.hpp"
 #include "game/shell/head_contrl.hpp"
+#include "server/offers.hpp"
 #include "state/card_data.hpp"
 #include "support/redeeming.hpp"
 
@@ -109,6 +110,29 @@ TEST_F(Guides, LetThePlayerGoWhenTheLinkIsDead)
 {
     cutLink();
     game().tap("OpenTaskList");
+    expectAWayOut();
+}
+
+TEST_F(Guides, PointAtTheOffersWheneverTheyCome)
+{
+    cutLink();
+    game().tap("OpenTaskList");
+    game().step(0.5);
+    EXPECT_TRUE(game().isVisible("backBtn")) << "no list can come without a link";
+
+    server().start();
+    game().until("guide/SmallCard");
+    EXPECT_TRUE(game().isVisible("tipImage"));
+    EXPECT_FALSE(game().isVisible("backBtn"));
+    receiveList(Value::array());
+    EXPECT_TRUE(game().isVisible("backBtn"));
+    receiveList(Value::array(), Value::array({server::offersOf(103)[0].record()}));
+    EXPECT_TRUE(game().isVisible("guide/SmallCard"));
+    EXPECT_FALSE(game().isVisible("backBtn"));
+
+    game().tap("guide/SmallCard");
+    receiveList(Value::array(), Value::array({server::offersOf(103)[1].record()}));
+    EXPECT_TRUE(game().isVisible("backBtn")) << "the player has done what the guide asked";
     expectAWayOut();
 }
 

@@ -1,6 +1,8 @@
+#include "engine/ui/input.hpp"
 #include "foundation/global.hpp"
 #include "game/shell/head_contrl.hpp"
 #include "screens/redeem/redeem_panel_view.hpp"
+#include "server/offers.hpp"
 #include "support/redeeming.hpp"
 
 namespace tumblor::test {
@@ -80,11 +82,36 @@ TEST_F(Ordering, RefusalsAndADeadLinkTakeNothingAndALaterOrderIsPaidOnce)
 TEST_F(Ordering, ASecondTapBeforeTheReplyOrdersNothingMore)
 {
     confirmFirstOfferWith(500);
-    RedeemPanelView::instance->redeemGame();
-    RedeemPanelView::instance->redeemGame();
+    const engine::Pointer finger{1, engine::Vec2(game().find("redeemGame").worldPosition())};
+    game().tap("redeemGame");
+    engine::input::press(finger);
+    engine::input::release(finger);
     settle();
     EXPECT_EQ(orders().size(), 1);
     EXPECT_EQ(RedeemAward::getCurrentDiamond(), 0);
+}
+
+TEST_F(Ordering, EveryTapOrdersAndEachOrderIsPaidOnceWhicheverIsAnsweredFirst)
+{
+    startWith(1100, 100'000);
+    tapAndSettle("ApplyPanel");
+    tapAndSettle(kFor500Diamonds);
+    // The first reply is slow to come: the busy overlay gives up, and the player orders once more, and then
+    // another offer, before any reply is in.
+    RedeemPanelView& panel = *RedeemPanelView::instance;
+    panel.redeemGame();
+    Global::closeLoading();
+    panel.redeemGame();
+    Global::closeLoading();
+    panel.setData(server::offersOf(103)[1].record());
+    panel.redeemGame();
+    settle();
+    game().step(6);
+    settle();
+
+    EXPECT_EQ(orders().size(), 3);
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 100);
+    EXPECT_EQ(RedeemAward::getCurrentCoin(), 0);
 }
 
 TEST_F(Ordering, AReplyThatComesAfterEverythingWasClosedIsStillPaid)
