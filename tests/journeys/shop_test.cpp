@@ -127,17 +127,31 @@ TEST_F(Shop, OpeningItCatchesUpWithThePlay)
     open();
     EXPECT_THAT(tiles("Lock", false), ElementsAre("default", "lanqiu"));
     EXPECT_TRUE(wears("default"));
+}
 
-    select("guilian");
-    tap("ShopPanel/above");
-    GameData::Level(19);
+TEST_F(Shop, ReopeningItChangesNoSkinUntilOneIsTapped)
+{
+    arrive();
     open();
-    EXPECT_EQ(game().text("_percentTips"), "19/20");
-
+    select("bishou");
+    tap("ShopPanel/above");
+    GameData::Level(20);
     GameData::setInfoToInt("resurrectionNum", 5);
+    open();
+    EXPECT_THAT(tiles("Lock", false), ElementsAre("default"));
+    EXPECT_THAT(tiles("On"), ElementsAre("bishou"));
+    EXPECT_THAT(tiles("Background"), ElementsAre("default"));
+    EXPECT_TRUE(wears("default"));
+    EXPECT_EQ(savedState()["GameData"]["ballSkin"], 0);
+    EXPECT_FALSE(GameData::ballSkinPermission("bishou") || GameData::ballSkinPermission("guilian"));
+
     select("bishou");
     EXPECT_TRUE(wears("bishou"));
-    EXPECT_FALSE(game().isVisible("barBg")) << "the last skin's condition is gone";
+    EXPECT_FALSE(game().isVisible("barBg")) << "the skin's condition is gone";
+    select("guilian");
+    EXPECT_TRUE(wears("guilian"));
+    EXPECT_THAT(tiles("Lock", false), ElementsAre("default", "bishou", "guilian"));
+    EXPECT_TRUE(GameData::ballSkinPermission("bishou") && GameData::ballSkinPermission("guilian"));
 }
 
 TEST_F(Shop, AStoredSkinThatItDoesNotHaveCountsAsTheFirst)
@@ -155,19 +169,24 @@ TEST_F(Shop, AStoredSkinThatItDoesNotHaveCountsAsTheFirst)
 
 TEST_F(Shop, ItsTilesLineUpWithTheRecordAndTheBall)
 {
-    arrive();
-    open();
-    const std::vector<std::string> names = GameData::ballSkinNames();
-    for (int index = 0; index < std::ssize(names); ++index)
-        shop().openUserBall(index);
-    EXPECT_EQ(tiles("Lock", false), names);
-    for (const std::string& skin : names) {
-        select(skin);
-        EXPECT_TRUE(wears(skin)) << skin;
-    }
+    earlierRun([&] {
+        arrive();
+        open();
+        const std::vector<std::string> names = GameData::ballSkinNames();
+        for (int index = 0; index < std::ssize(names); ++index)
+            shop().openUserBall(index);
+        EXPECT_EQ(tiles("Lock", false), names);
+        for (const std::string& skin : names) {
+            select(skin);
+            EXPECT_TRUE(wears(skin)) << skin;
+        }
 
-    close();
-    ShopPanelView::ResetAllSkin();
+        close();
+        ShopPanelView::ResetAllSkin();
+        awaitReplies();
+    });
+
+    arrive();
     open();
     EXPECT_THAT(tiles("Lock", false), ElementsAre("default"));
     EXPECT_TRUE(wears("default"));

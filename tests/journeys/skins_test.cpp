@@ -1,6 +1,7 @@
 #include "engine/ui/image.hpp"
 #include "state/card_manager.hpp"
 #include "state/game_data.hpp"
+#include "state/redeem_award.hpp"
 #include "support/journey.hpp"
 #include "support/saved_state.hpp"
 
@@ -43,6 +44,8 @@ TEST_F(Skins, EachCardShowsThePiecesCollected)
         EXPECT_EQ(game().text(each.card + "/ProgressText"), each.count);
         EXPECT_EQ(game().find(each.card + "/ProgressImage").require<engine::Image>().fill, each.fill);
     }
+    game().tap("CardItem[2]/bg");
+    EXPECT_EQ(game().text("toastPanel/msg"), "Not enough to redeem") << "however many pieces it has";
 
     tap("CloseButton");
     GameData::setInfoToInt("gameType", 0);
@@ -55,7 +58,14 @@ TEST_F(Skins, EachCardShowsThePiecesCollected)
 TEST_F(Skins, ThePlayerIdAndTheGameAreChangedFromItsHeader)
 {
     arrive();
+    RedeemAward::updateCoidNumber(1234, RedeemAward::kAdd);
+    RedeemAward::updateDiamondNum(7.5, RedeemAward::kAdd);
     tap("PlayScreen/SkinsPanel");
+    EXPECT_EQ(game().text("SkinsPanel/txtGold"), "1234");
+    EXPECT_EQ(game().text("SkinsPanel/txtDiamond"), "7.5");
+    tap("TipsButton");
+    tap("CashRulePanel/CloseView");
+
     tap("btnEnterPlayerID");
     game().type("Zoë 7");
     tap("m_BtnSubmit");

@@ -96,24 +96,13 @@ void ShopPanelView::onStart()
     const int equipped = storedSkin();
     _selectdIndex = _activeIndex = equipped;
     skinAt(equipped)._isUnlocked = true;
-    // Going through all of them unlocks those that have been earned meanwhile.
+    // Going through all of them unlocks those that have been earned meanwhile. This is done at the first
+    // opening only: later ones find the tiles as they were left, and only a tap unlocks or equips a skin.
     const auto count = std::ssize(GameData::ballSkinNames());
     for (int index = 0; index < count && hasEntry(index); ++index)
         OnItemSelct(index);
     switchOn(equipped);
     readUnlocked();
-}
-
-void ShopPanelView::onEnable()
-{
-    if (!hasEntry(_selectdIndex))
-        return;
-    // While the shop was closed the player has played on, and the record may even have been wiped.
-    readUnlocked();
-    if (_activeIndex != storedSkin())
-        switchOn(storedSkin());
-    else if (!skinAt(_selectdIndex)._isUnlocked)
-        OnItemSelct(_selectdIndex);
 }
 
 int ShopPanelView::storedSkin() const

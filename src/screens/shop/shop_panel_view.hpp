@@ -34,7 +34,6 @@ public:
 
 protected:
     void onCreate() override;
-    void onEnable() override;
     void onStart() override;
 
 private:

@@ -1,7 +1,5 @@
 #include "screens/skins/card_item.hpp"
 
-#include "engine/ui/button.hpp"
-#include "engine/ui/text.hpp"
 #include "screens/progress.hpp"
 
 #include <fmt/core.h>
@@ -18,15 +16,20 @@ constexpr int kPiecesPerSkin = 100;
 
 void CardItem::onCreate()
 {
-    onTap(*this, "bg", &CardItem::OnClick_Self);
+    Image_Card = part<Image>("bg/CardImage");
+    Image_Progress = part<Image>("bg/ProgressBackgroundImage/ProgressImage");
+    Text_Name = part<Text>("bg/NameBackgroundImage/Text");
+    Text_Progerss = part<Text>("bg/ProgressBackgroundImage/ProgressText");
+    Button_Self = part<Button>("bg");
+    Button_Self->onTap.add([this] { OnClick_Self(); });
 }
 
 void CardItem::Init(const CardInfo& piece)
 {
-    part<Image>("CardImage").sprite = piece.sprite;
-    part<Text>("NameBackgroundImage/Text").setText(piece.name);
-    part<Text>("ProgressText").setText(fmt::format("{}/{}", piece.number, kPiecesPerSkin));
-    fillProgress(part<Image>("ProgressImage"), piece.number, kPiecesPerSkin);
+    Image_Card->sprite = piece.sprite;
+    Text_Name->setText(piece.name);
+    Text_Progerss->setText(fmt::format("{}/{}", piece.number, kPiecesPerSkin));
+    fillProgress(*Image_Progress, piece.number, kPiecesPerSkin);
 }
 
 void CardItem::OnClick_Self()

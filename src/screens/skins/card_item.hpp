@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
 #include "state/card_manager.hpp"
 
 namespace tumblor {
@@ -12,6 +15,13 @@ public:
 
 protected:
     void onCreate() override;
+
+private:
+    engine::Ref<engine::Image> Image_Card;
+    engine::Ref<engine::Image> Image_Progress;
+    engine::Ref<engine::Text> Text_Name;
+    engine::Ref<engine::Text> Text_Progerss;
+    engine::Ref<engine::Button> Button_Self;
 };
 
 } // namespace tumblor

@@ -1,7 +1,6 @@
 #include "screens/skins/skin_panel.hpp"
 
-#include "engine/scene/template.hpp"
-#include "engine/ui/button.hpp"
+#include "engine/scene/scene.hpp"
 #include "foundation/global.hpp"
 #include "game/shell/head_contrl.hpp"
 #include "game/shell/panel_manager.hpp"
@@ -10,6 +9,7 @@
 #include "screens/skins/card_item.hpp"
 #include "state/config.hpp"
 #include "state/game_data.hpp"
+#include "state/redeem_award.hpp"
 
 namespace tumblor {
 
@@ -18,23 +18,30 @@ using namespace engine;
 void SkinPanel::onCreate()
 {
     instance = this;
-    Button_Modify = part("ModifyButton");
-    Button_putID = part("btnEnterPlayerID");
-    Image_Head = part<Image>("imgHeads/imgHead");
+    Button_Close = part<Button>("main/UpBackgroundImage/CloseButton");
+    Button_Modify = part<Button>("main/UpBackgroundImage/ModifyButton");
+    Button_Reselect = part<Button>("main/UpBackgroundImage/ReselectButton");
+    Button_Tips = part<Button>("main/UpBackgroundImage/TipsButton");
+    Button_putID = part<Button>("main/UpBackgroundImage/btnEnterPlayerID");
+    Image_Head = part<Image>("main/UpBackgroundImage/imgHeads/imgHead");
     Image_Bg = part<Image>("main");
-    Text_UserName = part<Text>("NameText");
-    Parent_ChildCardItemMountPiont = part("Scroll View/Viewport/Content");
+    Text_Coin = part<Text>("main/UpBackgroundImage/gold/txtGold");
+    Text_Diamond = part<Text>("main/UpBackgroundImage/diamond/txtDiamond");
+    Text_UserName = part<Text>("main/UpBackgroundImage/NameText");
+    Parent_ChildCardItemMountPiont = part("main/Scroll View/Viewport/Content");
+    Prefab_Card = loadTemplate(Config::skins_item);
 
-    onTap(*this, "CloseButton", &SkinPanel::OnClick_Close);
-    onTap(*this, "ModifyButton", &SkinPanel::OnClick_Modify);
-    onTap(*this, "btnEnterPlayerID", &SkinPanel::OnClick_Modify);
-    onTap(*this, "ReselectButton", &SkinPanel::OnClick_Reselect);
-    onTap(*this, "TipsButton", &SkinPanel::OnClick_Tips);
+    Button_Close->onTap.add([this] { OnClick_Close(); });
+    Button_Modify->onTap.add([this] { OnClick_Modify(); });
+    Button_putID->onTap.add([this] { OnClick_Modify(); });
+    Button_Reselect->onTap.add([this] { OnClick_Reselect(); });
+    Button_Tips->onTap.add([this] { OnClick_Tips(); });
 }
 
 void SkinPanel::ShowPanel()
 {
-    showBalances(*this);
+    Text_Diamond->setText(RedeemAward::getCurrentDiamondStr());
+    Text_Coin->setText(std::to_string(RedeemAward::getCurrentCoin()));
     saveUserName();
     const bool hasId = !Text_UserName->text().empty();
     Button_putID->setActive(!hasId);
@@ -47,8 +54,9 @@ void SkinPanel::ResetPanel()
     const int game = chosenGame();
     const CardManager& catalogue = CardManager::Instance();
     Parent_ChildCardItemMountPiont->destroyChildren();
+    const std::string cardName = std::string("CardItem").append(kCloneSuffix);
     for (const CardInfo* piece : catalogue.GetSpritesOfNumber(game))
-        instantiate(Config::skins_item, Parent_ChildCardItemMountPiont.get())
+        scene::add(Prefab_Card().named(cardName), Parent_ChildCardItemMountPiont.get())
             .require<CardItem>()
             .Init(*piece);
     Image_Bg->sprite = catalogue.GetBg(game);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/template.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/shell/animation_view_base.hpp"
@@ -28,12 +30,18 @@ protected:
     void onCreate() override;
 
 private:
-    engine::Ref<engine::Object> Button_Modify;
-    engine::Ref<engine::Object> Button_putID;
+    engine::Ref<engine::Button> Button_Close;
+    engine::Ref<engine::Button> Button_Modify;
+    engine::Ref<engine::Button> Button_Reselect;
+    engine::Ref<engine::Button> Button_Tips;
+    engine::Ref<engine::Button> Button_putID;
     engine::Ref<engine::Image> Image_Head;
     engine::Ref<engine::Image> Image_Bg;
+    engine::Ref<engine::Text> Text_Coin;
+    engine::Ref<engine::Text> Text_Diamond;
     engine::Ref<engine::Text> Text_UserName;
     engine::Ref<engine::Object> Parent_ChildCardItemMountPiont;
+    engine::Template Prefab_Card;
 };
 
 } // namespace tumblor
