@@ -14,7 +14,10 @@ using testing::ElementsAre;
 
 class Shop : public Journey {
 protected:
-    void arrive() { start(R"({"sdk": {"rewardSwitch": false}, "device": {"langCode": "en"}})"); }
+    void arrive()
+    {
+        start(R"({"sdk": {"rewardSwitch": false}, "device": {"langCode": "en", "local": "en_US"}})");
+    }
 
     void open() { tap("PlayScreen/ShopPanel"); }
 

@@ -9,7 +9,6 @@
 #include "screens/skins/card_item.hpp"
 #include "state/config.hpp"
 #include "state/game_data.hpp"
-#include "state/redeem_award.hpp"
 
 namespace tumblor {
 
@@ -40,8 +39,7 @@ void SkinPanel::onCreate()
 
 void SkinPanel::ShowPanel()
 {
-    Text_Diamond->setText(RedeemAward::getCurrentDiamondStr());
-    Text_Coin->setText(std::to_string(RedeemAward::getCurrentCoin()));
+    showBalances(*Text_Diamond, *Text_Coin);
     saveUserName();
     const bool hasId = !Text_UserName->text().empty();
     Button_putID->setActive(!hasId);
