@@ -16,6 +16,8 @@ int bindParameter(sqlite3_stmt* statement, int place, const Database::Parameter&
         return sqlite3_bind_int64(statement, place, *integer);
     if (const auto* number = std::get_if<double>(&parameter))
         return sqlite3_bind_double(statement, place, *number);
+    if (std::holds_alternative<std::monostate>(parameter))
+        return sqlite3_bind_null(statement, place);
     const auto text = std::get<std::string_view>(parameter);
     // A null pointer would bind NULL, not the empty text.
     const char* data = text.empty() ? "" : text.data();

@@ -21,7 +21,8 @@ namespace engine {
 /// One thread uses it at a time.
 class Database {
 public:
-    using Parameter = std::variant<std::int64_t, double, std::string_view>;
+    /// The empty alternative binds NULL.
+    using Parameter = std::variant<std::int64_t, double, std::string_view, std::monostate>;
     using Cell = std::variant<std::monostate, std::int64_t, double, std::string>;
     using Row = std::vector<Cell>;
 

@@ -4,6 +4,7 @@
 #include "engine/system/log.hpp"
 
 #include <optional>
+#include <set>
 
 namespace engine::preferences {
 namespace {
@@ -12,6 +13,8 @@ namespace {
 struct Store {
     std::map<std::string, Database::Cell, std::less<>> values;
     std::optional<Database> database;
+    /// Keys whose last write failed; the file still has what they held before.
+    std::set<std::string, std::less<>> unsaved;
 };
 
 Store store;
@@ -24,11 +27,35 @@ void load(Database& database)
             store.values[*key] = std::move(row[1]);
 }
 
-void write(std::string_view sql, std::initializer_list<Database::Parameter> parameters = {})
+Database::Parameter parameterOf(const Database::Cell& cell)
 {
+    return std::visit([](const auto& value) { return Database::Parameter(value); }, cell);
+}
+
+/// Gives the file what the key holds in memory.
+void writeThrough(const std::string& key)
+{
+    const auto found = store.values.find(key);
+    if (found == store.values.end())
+        store.database->run("DELETE FROM preferences WHERE key = ?", {key});
+    else
+        // An update in place leaves the index alone, so that one page is written and not two.
+        store.database->run(
+            "INSERT INTO preferences VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2",
+            {key, parameterOf(found->second)});
+}
+
+/// Writes the keys that have changed, those that earlier writes could not write among them.
+void save(std::initializer_list<std::string_view> keys)
+{
+    if (!store.database)
+        return;
+    store.unsaved.insert(keys.begin(), keys.end());
     try {
-        if (store.database)
-            store.database->run(sql, parameters);
+        while (!store.unsaved.empty()) {
+            writeThrough(*store.unsaved.begin());
+            store.unsaved.erase(store.unsaved.begin());
+        }
     } catch (const Database::Error& failure) {
         log::error(std::string("Cannot save the preferences: ") + failure.what());
     }
@@ -37,9 +64,8 @@ void write(std::string_view sql, std::initializer_list<Database::Parameter> para
 template <class T>
 void set(std::string_view key, T value)
 {
-    // An update in place leaves the index alone, so that one page is written and not two.
-    write("INSERT INTO preferences VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2", {key, value});
     store.values[std::string(key)] = std::move(value);
+    save({key});
 }
 
 template <class T>
@@ -106,14 +132,17 @@ bool has(std::string_view key)
 
 void remove(std::string_view key)
 {
-    write("DELETE FROM preferences WHERE key = ?", {key});
     store.values.erase(std::string(key));
+    save({key});
 }
 
 void clear()
 {
-    write("DELETE FROM preferences");
+    if (store.database)
+        for (const auto& entry : store.values)
+            store.unsaved.insert(entry.first);
     store.values.clear();
+    save({});
 }
 
 } // namespace engine::preferences

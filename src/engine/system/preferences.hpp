@@ -5,8 +5,8 @@
 #include <string_view>
 
 /// Small values that outlive the process. Each write reaches the file before it returns; one that fails (a
-/// full disk) is logged as an error, and the value holds for the rest of the run. A getter answers its
-/// fallback when the key is absent or holds another type.
+/// full disk) is logged as an error, the value holds for the rest of the run, and the next write tries it
+/// again. A getter answers its fallback when the key is absent or holds another type.
 namespace engine::preferences {
 
 /// From now on the values are those of the file; until then they live in memory. A file that is no database

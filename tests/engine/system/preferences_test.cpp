@@ -85,6 +85,28 @@ TEST_F(Preferences, AFullDiskIsLoggedAndTheNextSaveWorks)
     EXPECT_EQ(preferences::getInt("score"), 3);
 }
 
+TEST_F(Preferences, WhatAFullDiskKeptFromTheFileIsWrittenWithTheNextSave)
+{
+    preferences::open(file);
+    preferences::setInt("gone", 1);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{1, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    setrlimit(RLIMIT_FSIZE, &full);
+    preferences::setInt("best", 9);
+    preferences::remove("gone");
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_THAT(log.errors(), testing::SizeIs(2));
+
+    preferences::setInt("score", 3);
+    preferences::open(file);
+    EXPECT_EQ(preferences::getInt("best"), 9);
+    EXPECT_FALSE(preferences::has("gone"));
+    EXPECT_EQ(preferences::getInt("score"), 3);
+}
+
 TEST_F(Preferences, SettingsStartOnAndAreKeptUnderTheirNames)
 {
     EXPECT_EQ(settings::volume(), 1);
