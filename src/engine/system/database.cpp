@@ -110,6 +110,11 @@ Database Database::openOrStartAnew(const std::filesystem::path& file,
     return open();
 }
 
+bool Database::isReadOnly() const
+{
+    return sqlite3_db_readonly(connection_.get(), "main") == 1;
+}
+
 std::vector<Database::Row> Database::run(std::string_view sql, std::initializer_list<Parameter> parameters)
 {
     const std::unique_ptr<sqlite3_stmt, Rewind> statement(prepared(sql));

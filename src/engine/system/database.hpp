@@ -46,6 +46,9 @@ public:
     static Database openOrStartAnew(const std::filesystem::path& file,
                                     const std::function<void(Database&)>& prepare);
 
+    /// Whether the file could only be opened for reading, so that every write would fail.
+    bool isReadOnly() const;
+
     /// Runs one statement, with the parameters in place of its question marks, and returns its rows.
     std::vector<Row> run(std::string_view sql, std::initializer_list<Parameter> parameters = {});
 

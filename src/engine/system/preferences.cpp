@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <set>
+#include <stdexcept>
 
 namespace engine::preferences {
 namespace {
@@ -80,7 +81,11 @@ const T* find(std::string_view key)
 void open(const std::filesystem::path& file)
 {
     store = {};
-    store.database = Database::openOrStartAnew(file, load);
+    Database database = Database::openOrStartAnew(file, load);
+    // A file that the user may not change opens all the same, and then every save would fail.
+    if (database.isReadOnly())
+        throw std::runtime_error("cannot save in " + file.string() + ": the file is read-only");
+    store.database = std::move(database);
 }
 
 std::string getString(std::string_view key, std::string_view fallback)

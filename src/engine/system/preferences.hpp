@@ -10,7 +10,7 @@
 namespace engine::preferences {
 
 /// From now on the values are those of the file; until then they live in memory. A file that is no database
-/// is set aside under another name. Throws when the file cannot be made.
+/// is set aside under another name. Throws when the file cannot be made, or can only be read.
 void open(const std::filesystem::path& file);
 
 std::string getString(std::string_view key, std::string_view fallback = "");
