@@ -127,7 +127,9 @@ Type typeOf(std::string_view key)
         return Type::String;
     if (find<std::int64_t>(key))
         return Type::Int;
-    return find<double>(key) ? Type::Number : Type::Absent;
+    if (find<double>(key))
+        return Type::Number;
+    return find<std::monostate>(key) ? Type::Nothing : Type::Absent;
 }
 
 bool has(std::string_view key)
@@ -148,6 +150,24 @@ void clear()
             store.unsaved.insert(entry.first);
     store.values.clear();
     save({});
+}
+
+KeptAside keepAside(std::string_view key)
+{
+    const auto found = store.values.find(key);
+    if (found == store.values.end())
+        throw std::invalid_argument("nothing to keep aside under " + std::string(key));
+    const Database::Cell value = found->second;
+    const std::string first = std::string(key) + ".damaged";
+    std::string aside = first;
+    for (int number = 2; store.values.contains(aside); ++number) {
+        if (store.values.find(aside)->second == value)
+            return {aside, false};
+        aside = first + std::to_string(number);
+    }
+    store.values[aside] = value;
+    save({aside});
+    return {aside, true};
 }
 
 } // namespace engine::preferences
