@@ -7,6 +7,7 @@
 #include "foundation/utils_log.hpp"
 #include "state/local_data.hpp"
 #include "state/local_save.hpp"
+#include "state/readable_fields.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -179,7 +180,8 @@ Value OtherData::GetTodayAward()
 
 void OtherData::toInfo(const Value& part)
 {
-    Utils::mergeInto(Info, part);
+    static const Value kinds = defaults();
+    Utils::mergeInto(Info, readableFields(part, kinds, getTag()));
 }
 
 void OtherData::clearYesterdayData()

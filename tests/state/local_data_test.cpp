@@ -23,6 +23,7 @@
 #include <atomic>
 #include <csignal>
 #include <functional>
+#include <limits>
 #include <thread>
 
 namespace tumblor {
@@ -118,6 +119,39 @@ TEST(StateDocument, ABadSectionIsSkippedAndTheOthersLoad)
 
     startWith("{broken");
     EXPECT_EQ(log.count("Cannot load"), 4);
+}
+
+TEST(StateDocument, AFieldThatCannotBeReadIsItsDefaultAndTheFieldsBesideItLoad)
+{
+    const test::CapturedLog log;
+    startWith(R"({"GameData": {"currentLevel": "abc", "isFirstEntry": {"x": 1}, "playGameNum": 12,
+                               "userName": ["Ada"], "isGuide": {}, "musicSetting": {"eff": "loud", "bgm": 0},
+                               "ballSkinPermission": "{\"lanqiu\": true}"},
+                  "RedeemAward": {"allCoin": "abc", "allDiamon": 2161.5},
+                  "OtherData": {"isRating": [], "rating_interval": 2}})");
+    EXPECT_EQ(log.count("Cannot load the field"), 7);
+    EXPECT_EQ(GameData::Level(), 0);
+    EXPECT_EQ(GameData::getInfoToInt("isFirstEntry"), 0);
+    EXPECT_EQ(GameData::getInfoToInt("playGameNum"), 12);
+    EXPECT_EQ(GameData::getInfoToText("userName"), "");
+    EXPECT_TRUE(GameData::getInfoToBool("isGuide"));
+    EXPECT_EQ(GameData::musicSetting("eff"), 1);
+    EXPECT_EQ(GameData::musicSetting("bgm"), 0);
+    EXPECT_TRUE(GameData::ballSkinPermission("lanqiu") && GameData::ballSkinPermission("default"));
+    EXPECT_EQ(RedeemAward::getCurrentCoin(), 0);
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 2161.5);
+    EXPECT_EQ(OtherData::getInfoToInt("isRating"), 0);
+    EXPECT_EQ(OtherData::getInfoToInt("rating_interval"), 2);
+
+    LocalData::restoreDefaults();
+    startWith(R"({"GameData": {"currentLevel": 1e12, "resurrectionNum": -3000000000, "playGameNum": "8"},
+                  "RedeemAward": {"allCoin": 2147483648, "allDiamon": 5}})");
+    EXPECT_EQ(log.count("Cannot load the field"), 7);
+    EXPECT_EQ(GameData::Level(), std::numeric_limits<int>::max());
+    EXPECT_EQ(GameData::getInfoToInt("resurrectionNum"), std::numeric_limits<int>::min());
+    EXPECT_EQ(GameData::getInfoToInt("playGameNum"), 8);
+    EXPECT_EQ(RedeemAward::getCurrentCoin(), std::numeric_limits<int>::max());
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 5);
 }
 
 /// Whatever has come to harm in the file, what it held is still there after the next save.
