@@ -56,14 +56,13 @@ Value loadConfig(const std::filesystem::path& file)
     return config;
 }
 
-void openSaves(const std::filesystem::path& folder)
+void makeFolder(const std::filesystem::path& folder)
 {
     std::error_code failure;
     std::filesystem::create_directories(folder, failure);
     if (failure)
         throw std::runtime_error(
             fmt::format("cannot use the data folder {}: {}", folder.string(), failure.message()));
-    engine::preferences::open(folder / "preferences.db");
 }
 
 } // namespace
@@ -73,7 +72,9 @@ App::App(const Options& options)
 {
     paths::mountResources();
     config_ = std::make_unique<Value>(loadConfig(options.config));
-    openSaves(dataFolder_);
+    makeFolder(dataFolder_);
+    lock_.emplace(dataFolder_);
+    engine::preferences::open(dataFolder_ / "preferences.db");
     if (options.seed)
         engine::random::seed(*options.seed);
 }

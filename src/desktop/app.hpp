@@ -1,10 +1,12 @@
 #pragma once
 
+#include "desktop/folder_lock.hpp"
 #include "desktop/options.hpp"
 #include "desktop/plugins.hpp"
 #include "foundation/value.hpp"
 
 #include <memory>
+#include <optional>
 
 namespace tumblor {
 
@@ -15,7 +17,7 @@ class LocalServer;
 class App {
 public:
     /// Reads the config and opens the saves. Throws, with one clear line, for a bad config file or data
-    /// folder.
+    /// folder, and for one that another copy of the game is using.
     explicit App(const Options& options);
     ~App();
 
@@ -33,6 +35,8 @@ public:
     LocalServer* localServer() const { return localServer_.get(); }
 
 private:
+    /// Held until everything else has gone.
+    std::optional<FolderLock> lock_;
     std::unique_ptr<Value> config_;
     std::filesystem::path dataFolder_;
     std::unique_ptr<LocalServer> localServer_;

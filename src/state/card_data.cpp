@@ -4,12 +4,24 @@
 #include "foundation/numbers.hpp"
 #include "foundation/utils/maps.hpp"
 #include "foundation/utils_log.hpp"
+#include "state/readable_fields.hpp"
 
 #include <nlohmann/json.hpp>
 
 namespace tumblor {
 
-Value CardData::Info = {{"today_stage", 0}};
+namespace {
+
+/// The section of a new player, which tells the kind of each field too.
+const Value& kinds()
+{
+    static const Value section = {{"today_stage", 0}};
+    return section;
+}
+
+} // namespace
+
+Value CardData::Info = kinds();
 
 CardData::CardData() : BFormat("CardData")
 {
@@ -31,7 +43,7 @@ void CardData::QXJ_OPEN(bool open)
 
 void CardData::toInfo(const Value& part)
 {
-    Utils::mergeInto(Info, part);
+    Utils::mergeInto(Info, readableFields(part, kinds(), getTag()));
 }
 
 } // namespace tumblor

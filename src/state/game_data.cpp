@@ -5,6 +5,7 @@
 #include "foundation/utils_log.hpp"
 #include "state/game_config.hpp"
 #include "state/local_data.hpp"
+#include "state/readable_fields.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -226,7 +227,8 @@ Value GameData::bulidLevelDic(std::string_view emoji, std::string_view name)
 
 void GameData::toInfo(const Value& part)
 {
-    Utils::mergeInto(Info, part);
+    static const Value kinds = defaults();
+    Utils::mergeInto(Info, readableFields(part, kinds, getTag()));
     setInfoToInt("showedDanger", 0);
 }
 

@@ -1,5 +1,6 @@
 #include "state/local_data.hpp"
 
+#include "engine/system/preferences.hpp"
 #include "foundation/language/word.hpp"
 #include "foundation/utils/codec.hpp"
 #include "foundation/utils/maps.hpp"
@@ -27,25 +28,41 @@ constexpr const char* kSettingsKey = "game_settings";
 /// The sections, in the order of the document.
 std::vector<std::unique_ptr<BFormat>> allTagInfo;
 
-/// Runs one step of a load, so that what is wrong with it costs that step and no more.
+/// Runs one step of a load, so that what is wrong with it costs that step and no more. Answers whether it
+/// went well.
 template <class Step>
-void attempt(const std::string& what, const Step& step)
+bool attempt(const std::string& what, const Step& step)
 {
     try {
         step();
+        return true;
     } catch (const std::exception& failure) {
         UtilsLog::logError("Cannot load " + what + ": " + failure.what());
+        return false;
     }
 }
 
-/// Hands each section its part of a document or of a document's JSON text.
-void applyDocument(const Value& saved)
+/// Hands each section its part of a document. Answers whether every section took its part.
+bool applyDocument(const Value& document)
 {
-    attempt("the saved state", [&] {
-        const Value document = Utils::getDictionaryFromObj(saved);
-        for (const auto& section : allTagInfo)
-            attempt("the section " + section->getTag(), [&] { section->toObj(document); });
-    });
+    bool whole = true;
+    for (const auto& section : allTagInfo)
+        whole = attempt("the section " + section->getTag(), [&] { section->toObj(document); }) && whole;
+    return whole;
+}
+
+/// Keeps the stored document as it is, before a save writes over it: somebody may yet rescue what is in it.
+/// `why` it cannot be loaded is empty when that has been logged already.
+void keepAside(const std::string& why)
+{
+    const auto [key, isNew] = engine::preferences::keepAside(kDocumentKey);
+    const std::string where = '"' + key + '"';
+    if (!isNew)
+        UtilsLog::log("The saved state still cannot be loaded; it was kept under " + where);
+    else if (why.empty())
+        UtilsLog::log("The saved state did not load whole, and is kept under " + where);
+    else
+        UtilsLog::logError("Cannot load the saved state, which is kept under " + where + ": " + why);
 }
 
 /// Whether the server's copy is from before the last level won: the link may have been down, or the process
@@ -85,8 +102,23 @@ void LocalData::init()
 void LocalData::loadDataFromLocal()
 {
     UtilsLog::log("账户维护：重新加载所有本地缓存数据");
-    if (const std::string saved = LocalSave::getItem(kDocumentKey); !saved.empty())
-        applyDocument(saved);
+    using engine::preferences::Type;
+    const Type stored = engine::preferences::typeOf(kDocumentKey);
+    if (stored == Type::Absent)
+        return;
+    Value document;
+    try {
+        if (stored != Type::String)
+            throw std::invalid_argument("it is no text");
+        if (engine::preferences::getString(kDocumentKey).empty())
+            return;
+        document = Utils::getDictionaryFromObj(Value(LocalSave::getItem(kDocumentKey)));
+    } catch (const std::exception& failure) {
+        keepAside(failure.what());
+        return;
+    }
+    if (!applyDocument(document))
+        keepAside("");
 }
 
 void LocalData::loadDataFromServer(const Value& preferences)

@@ -7,6 +7,7 @@
 #include "foundation/utils_log.hpp"
 #include "state/local_data.hpp"
 #include "state/local_save.hpp"
+#include "state/readable_fields.hpp"
 #include "state/server_setting.hpp"
 
 #include <nlohmann/json.hpp>
@@ -180,7 +181,8 @@ Value OtherData::GetTodayAward()
 
 void OtherData::toInfo(const Value& part)
 {
-    Utils::mergeInto(Info, part);
+    static const Value kinds = defaults();
+    Utils::mergeInto(Info, readableFields(part, kinds, getTag()));
 }
 
 void OtherData::clearYesterdayData()

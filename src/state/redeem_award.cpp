@@ -9,6 +9,7 @@
 #include "state/game_data.hpp"
 #include "state/local_data.hpp"
 #include "state/other_data.hpp"
+#include "state/readable_fields.hpp"
 #include "state/server_setting.hpp"
 
 #include <fmt/format.h>
@@ -164,10 +165,13 @@ void RedeemAward::toInfo(const Value& part)
 {
     if (getCurrentCoin() != 0 || getCurrentDiamond() != 0)
         return;
-    // Balances that cannot be read throw here, before they are taken over and saved for good.
-    toInt(optionalField(part, "allCoin"));
-    toDouble(optionalField(part, "allDiamon"));
-    Utils::mergeInto(Info, part);
+    // The running total of diamonds becomes a double with the first that are added, and is read as one.
+    static const Value kinds = [] {
+        Value section = defaults();
+        section["allCardDiamon"] = 0.0;
+        return section;
+    }();
+    Utils::mergeInto(Info, readableFields(part, kinds, getTag()));
     notify(EventID::FRESH_COIN);
     notify(EventID::FRESH_DIAMOND);
 }

@@ -1,7 +1,11 @@
 #include "state/local_data.hpp"
 
+#include "engine/system/database.hpp"
 #include "engine/system/preferences.hpp"
+#include "engine/system/random.hpp"
 #include "foundation/basic.hpp"
+#include "foundation/bytes.hpp"
+#include "foundation/net_work.hpp"
 #include "net/net_work_ctrl.hpp"
 #include "state/game_config.hpp"
 #include "state/game_data.hpp"
@@ -18,6 +22,8 @@
 
 #include <atomic>
 #include <csignal>
+#include <functional>
+#include <limits>
 #include <thread>
 
 namespace tumblor {
@@ -25,6 +31,7 @@ namespace {
 
 using test::receiveSettings;
 using test::savedState;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -112,6 +119,105 @@ TEST(StateDocument, ABadSectionIsSkippedAndTheOthersLoad)
 
     startWith("{broken");
     EXPECT_EQ(log.count("Cannot load"), 4);
+}
+
+TEST(StateDocument, AFieldThatCannotBeReadIsItsDefaultAndTheFieldsBesideItLoad)
+{
+    const test::CapturedLog log;
+    startWith(R"({"GameData": {"currentLevel": "abc", "isFirstEntry": {"x": 1}, "playGameNum": 12,
+                               "userName": ["Ada"], "isGuide": {}, "musicSetting": {"eff": "loud", "bgm": 0},
+                               "ballSkinPermission": "{\"lanqiu\": true}"},
+                  "RedeemAward": {"allCoin": "abc", "allDiamon": 2161.5},
+                  "OtherData": {"isRating": [], "rating_interval": 2}})");
+    EXPECT_EQ(log.count("Cannot load the field"), 7);
+    EXPECT_EQ(GameData::Level(), 0);
+    EXPECT_EQ(GameData::getInfoToInt("isFirstEntry"), 0);
+    EXPECT_EQ(GameData::getInfoToInt("playGameNum"), 12);
+    EXPECT_EQ(GameData::getInfoToText("userName"), "");
+    EXPECT_TRUE(GameData::getInfoToBool("isGuide"));
+    EXPECT_EQ(GameData::musicSetting("eff"), 1);
+    EXPECT_EQ(GameData::musicSetting("bgm"), 0);
+    EXPECT_TRUE(GameData::ballSkinPermission("lanqiu") && GameData::ballSkinPermission("default"));
+    EXPECT_EQ(RedeemAward::getCurrentCoin(), 0);
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 2161.5);
+    EXPECT_EQ(OtherData::getInfoToInt("isRating"), 0);
+    EXPECT_EQ(OtherData::getInfoToInt("rating_interval"), 2);
+
+    LocalData::restoreDefaults();
+    startWith(R"({"GameData": {"currentLevel": 1e12, "resurrectionNum": -3000000000, "playGameNum": "8"},
+                  "RedeemAward": {"allCoin": 2147483648, "allDiamon": 5}})");
+    EXPECT_EQ(log.count("Cannot load the field"), 7);
+    EXPECT_EQ(GameData::Level(), std::numeric_limits<int>::max());
+    EXPECT_EQ(GameData::getInfoToInt("resurrectionNum"), std::numeric_limits<int>::min());
+    EXPECT_EQ(GameData::getInfoToInt("playGameNum"), 8);
+    EXPECT_EQ(RedeemAward::getCurrentCoin(), std::numeric_limits<int>::max());
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 5);
+}
+
+/// Whatever has come to harm in the file, what it held is still there after the next save.
+TEST(StateDocument, ADocumentThatCannotBeReadIsKeptAsideBeforeASaveWritesOverIt)
+{
+    engine::random::seed(1);
+    Basic::nativeType = "store";
+    // A key, filler, a cipher text that is no whole number of blocks, filler and an iv.
+    const std::string badCipher = "-" + NetWork::addSalt(toBase64("keykeykefillAAAAAAAAAAAAfillivivivi1"));
+    const auto oneChanged = [](std::string text) {
+        std::size_t place = text.size() / 2;
+        // One in nine characters after the mark is salt, which the reading drops.
+        place += (place - 1) % 9 == 8;
+        text[place] = text[place] == 'A' ? 'B' : 'A';
+        return text;
+    };
+    const struct {
+        const char* damage;
+        std::string sql;
+        std::function<std::string(const std::string&)> text;
+    } cases[] = {
+        {"a character changed", "?1", oneChanged},
+        {"cut short", "?1", [](const std::string& text) { return text.substr(0, text.size() - 9); }},
+        {"a number", "50183599", nullptr},
+        {"bytes", "x'00ff7b22'", nullptr},
+        {"NULL", "NULL", nullptr},
+        {"a bad cipher text", "?1", [&](const std::string&) { return badCipher; }},
+    };
+
+    for (const auto& [damage, sql, text] : cases) {
+        SCOPED_TRACE(damage);
+        const test::TempFolder folder;
+        const std::filesystem::path file = folder.path() / "preferences.db";
+        engine::preferences::open(file);
+        LocalData::restoreDefaults();
+        LocalData::init();
+        RedeemAward::localUpdateCoidNumber(2161, 50'183'599);
+        GameData::setInfoToInt("currentLevel", 126);
+        LocalData::saveDataToLocal();
+
+        engine::preferences::open(":memory:");
+        const auto stored = [&](const char* key) {
+            engine::Database database(file);
+            return database.run("SELECT value FROM preferences WHERE key = ?", {key});
+        };
+        const std::string scrambled = std::get<std::string>(stored("LocalData").at(0).at(0));
+        const std::string update = "UPDATE preferences SET value = " + sql + " WHERE key = 'LocalData'";
+        if (text)
+            engine::Database(file).run(update, {text(scrambled)});
+        else
+            engine::Database(file).run(update);
+        const auto before = stored("LocalData");
+
+        const test::CapturedLog log;
+        LocalData::restoreDefaults();
+        engine::preferences::open(file);
+        LocalData::init();
+        LocalData::loadDataFromLocal();
+        EXPECT_THAT(log.errors(), Contains(HasSubstr("saved state")).Times(1));
+        EXPECT_THAT(log.errors(), Contains(HasSubstr(R"(kept under "LocalData.damaged")")));
+        EXPECT_EQ(GameData::Level(), 0);
+        LocalData::saveDataToLocal();
+        engine::preferences::open(":memory:");
+        EXPECT_EQ(stored("LocalData.damaged"), before);
+        EXPECT_THAT(stored("LocalData.damaged2"), testing::IsEmpty());
+    }
 }
 
 TEST(StateDocument, TheServersCopyNeverOverwritesABalance)

@@ -55,6 +55,7 @@ Value storedPreference(std::string_view key)
     case preferences::Type::Int: return preferences::getInt(key);
     case preferences::Type::Number: return preferences::getNumber(key);
     case preferences::Type::String: return preferences::getString(key);
+    case preferences::Type::Nothing:
     case preferences::Type::Absent: break;
     }
     return nullptr;

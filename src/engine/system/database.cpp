@@ -16,6 +16,8 @@ int bindParameter(sqlite3_stmt* statement, int place, const Database::Parameter&
         return sqlite3_bind_int64(statement, place, *integer);
     if (const auto* number = std::get_if<double>(&parameter))
         return sqlite3_bind_double(statement, place, *number);
+    if (std::holds_alternative<std::monostate>(parameter))
+        return sqlite3_bind_null(statement, place);
     const auto text = std::get<std::string_view>(parameter);
     // A null pointer would bind NULL, not the empty text.
     const char* data = text.empty() ? "" : text.data();
@@ -106,6 +108,11 @@ Database Database::openOrStartAnew(const std::filesystem::path& file,
     }
     log::warning(file.filename().string() + " cannot be read and was moved to " + setAside(file));
     return open();
+}
+
+bool Database::isReadOnly() const
+{
+    return sqlite3_db_readonly(connection_.get(), "main") == 1;
 }
 
 std::vector<Database::Row> Database::run(std::string_view sql, std::initializer_list<Parameter> parameters)

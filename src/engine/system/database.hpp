@@ -21,7 +21,8 @@ namespace engine {
 /// One thread uses it at a time.
 class Database {
 public:
-    using Parameter = std::variant<std::int64_t, double, std::string_view>;
+    /// The empty alternative binds NULL.
+    using Parameter = std::variant<std::int64_t, double, std::string_view, std::monostate>;
     using Cell = std::variant<std::monostate, std::int64_t, double, std::string>;
     using Row = std::vector<Cell>;
 
@@ -44,6 +45,9 @@ public:
     /// another name, and a new one takes its place. Throws, naming the file, when it cannot be had.
     static Database openOrStartAnew(const std::filesystem::path& file,
                                     const std::function<void(Database&)>& prepare);
+
+    /// Whether the file could only be opened for reading, so that every write would fail.
+    bool isReadOnly() const;
 
     /// Runs one statement, with the parameters in place of its question marks, and returns its rows.
     std::vector<Row> run(std::string_view sql, std::initializer_list<Parameter> parameters = {});

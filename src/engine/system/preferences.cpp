@@ -4,6 +4,8 @@
 #include "engine/system/log.hpp"
 
 #include <optional>
+#include <set>
+#include <stdexcept>
 
 namespace engine::preferences {
 namespace {
@@ -12,6 +14,8 @@ namespace {
 struct Store {
     std::map<std::string, Database::Cell, std::less<>> values;
     std::optional<Database> database;
+    /// Keys whose last write failed; the file still has what they held before.
+    std::set<std::string, std::less<>> unsaved;
 };
 
 Store store;
@@ -24,11 +28,35 @@ void load(Database& database)
             store.values[*key] = std::move(row[1]);
 }
 
-void write(std::string_view sql, std::initializer_list<Database::Parameter> parameters = {})
+Database::Parameter parameterOf(const Database::Cell& cell)
 {
+    return std::visit([](const auto& value) { return Database::Parameter(value); }, cell);
+}
+
+/// Gives the file what the key holds in memory.
+void writeThrough(const std::string& key)
+{
+    const auto found = store.values.find(key);
+    if (found == store.values.end())
+        store.database->run("DELETE FROM preferences WHERE key = ?", {key});
+    else
+        // An update in place leaves the index alone, so that one page is written and not two.
+        store.database->run(
+            "INSERT INTO preferences VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2",
+            {key, parameterOf(found->second)});
+}
+
+/// Writes the keys that have changed, those that earlier writes could not write among them.
+void save(std::initializer_list<std::string_view> keys)
+{
+    if (!store.database)
+        return;
+    store.unsaved.insert(keys.begin(), keys.end());
     try {
-        if (store.database)
-            store.database->run(sql, parameters);
+        while (!store.unsaved.empty()) {
+            writeThrough(*store.unsaved.begin());
+            store.unsaved.erase(store.unsaved.begin());
+        }
     } catch (const Database::Error& failure) {
         log::error(std::string("Cannot save the preferences: ") + failure.what());
     }
@@ -37,9 +65,8 @@ void write(std::string_view sql, std::initializer_list<Database::Parameter> para
 template <class T>
 void set(std::string_view key, T value)
 {
-    // An update in place leaves the index alone, so that one page is written and not two.
-    write("INSERT INTO preferences VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2", {key, value});
     store.values[std::string(key)] = std::move(value);
+    save({key});
 }
 
 template <class T>
@@ -54,7 +81,11 @@ const T* find(std::string_view key)
 void open(const std::filesystem::path& file)
 {
     store = {};
-    store.database = Database::openOrStartAnew(file, load);
+    Database database = Database::openOrStartAnew(file, load);
+    // A file that the user may not change opens all the same, and then every save would fail.
+    if (database.isReadOnly())
+        throw std::runtime_error("cannot save in " + file.string() + ": the file is read-only");
+    store.database = std::move(database);
 }
 
 std::string getString(std::string_view key, std::string_view fallback)
@@ -96,7 +127,9 @@ Type typeOf(std::string_view key)
         return Type::String;
     if (find<std::int64_t>(key))
         return Type::Int;
-    return find<double>(key) ? Type::Number : Type::Absent;
+    if (find<double>(key))
+        return Type::Number;
+    return find<std::monostate>(key) ? Type::Nothing : Type::Absent;
 }
 
 bool has(std::string_view key)
@@ -106,14 +139,35 @@ bool has(std::string_view key)
 
 void remove(std::string_view key)
 {
-    write("DELETE FROM preferences WHERE key = ?", {key});
     store.values.erase(std::string(key));
+    save({key});
 }
 
 void clear()
 {
-    write("DELETE FROM preferences");
+    if (store.database)
+        for (const auto& entry : store.values)
+            store.unsaved.insert(entry.first);
     store.values.clear();
+    save({});
+}
+
+KeptAside keepAside(std::string_view key)
+{
+    const auto found = store.values.find(key);
+    if (found == store.values.end())
+        throw std::invalid_argument("nothing to keep aside under " + std::string(key));
+    const Database::Cell value = found->second;
+    const std::string first = std::string(key) + ".damaged";
+    std::string aside = first;
+    for (int number = 2; store.values.contains(aside); ++number) {
+        if (store.values.find(aside)->second == value)
+            return {aside, false};
+        aside = first + std::to_string(number);
+    }
+    store.values[aside] = value;
+    save({aside});
+    return {aside, true};
 }
 
 } // namespace engine::preferences

@@ -5,13 +5,38 @@
 #include "support/temp_folder.hpp"
 
 #include <gmock/gmock.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
 
 namespace engine {
 namespace {
+
+/// Meets the file permissions as any user does, even as root, for as long as it lives.
+class WithoutOverridingPermissions {
+public:
+    WithoutOverridingPermissions() { overrides(false); }
+    ~WithoutOverridingPermissions() { overrides(true); }
+
+    WithoutOverridingPermissions(const WithoutOverridingPermissions&) = delete;
+    WithoutOverridingPermissions& operator=(const WithoutOverridingPermissions&) = delete;
+
+private:
+    static void overrides(bool may)
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct words[_LINUX_CAPABILITY_U32S_3]{};
+        ASSERT_EQ(syscall(SYS_capget, &header, words), 0);
+        auto& word = words[CAP_TO_INDEX(CAP_DAC_OVERRIDE)];
+        const auto bit = CAP_TO_MASK(CAP_DAC_OVERRIDE);
+        word.effective = may ? word.effective | (word.permitted & bit) : word.effective & ~bit;
+        ASSERT_EQ(syscall(SYS_capset, &header, words), 0);
+    }
+};
 
 struct Preferences : testing::Test {
     tumblor::test::TempFolder folder;
@@ -83,6 +108,46 @@ TEST_F(Preferences, AFullDiskIsLoggedAndTheNextSaveWorks)
     preferences::setInt("score", 3);
     preferences::open(file);
     EXPECT_EQ(preferences::getInt("score"), 3);
+}
+
+TEST_F(Preferences, WhatAFullDiskKeptFromTheFileIsWrittenWithTheNextSave)
+{
+    preferences::open(file);
+    preferences::setInt("gone", 1);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{1, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    setrlimit(RLIMIT_FSIZE, &full);
+    preferences::setInt("best", 9);
+    preferences::remove("gone");
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_THAT(log.errors(), testing::SizeIs(2));
+
+    preferences::setInt("score", 3);
+    preferences::open(file);
+    EXPECT_EQ(preferences::getInt("best"), 9);
+    EXPECT_FALSE(preferences::has("gone"));
+    EXPECT_EQ(preferences::getInt("score"), 3);
+}
+
+TEST_F(Preferences, AFileThatCanOnlyBeReadIsRefused)
+{
+    preferences::open(file);
+    preferences::setInt("score", 3);
+    preferences::open(":memory:");
+    using std::filesystem::perms;
+    std::filesystem::permissions(file, perms::owner_read | perms::group_read | perms::others_read);
+
+    const WithoutOverridingPermissions asAnyUser;
+    try {
+        preferences::open(file);
+        ADD_FAILURE() << "a store that no save can reach was opened";
+    } catch (const std::runtime_error& refusal) {
+        EXPECT_THAT(refusal.what(),
+                    testing::AllOf(testing::HasSubstr(file.string()), testing::HasSubstr("read-only")));
+    }
 }
 
 TEST_F(Preferences, SettingsStartOnAndAreKeptUnderTheirNames)
