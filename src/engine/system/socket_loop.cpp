@@ -162,6 +162,10 @@ private:
         std::string incoming;
         std::deque<SocketMessage> outgoing;
         bool leaving = false;
+        /// Set by a message too large to take. The library does not survive a hang-up from inside its receive
+        /// callback while more of the message is on its way, so the rest is let go and the connection takes
+        /// leave at the next chance to write.
+        bool overflowing = false;
         /// From then on it only waits for the peer's answer, which shows that the peer has read everything.
         /// Hanging up a second time would cut that wait short.
         bool saidGoodbye = false;
@@ -297,10 +301,14 @@ private:
     int receive(lws* socket, std::string_view piece)
     {
         Connection* connection = find(socket);
-        if (!connection || connection->saidGoodbye)
+        if (!connection || connection->saidGoodbye || connection->overflowing)
             return kGoOn;
-        if (connection->incoming.size() + piece.size() > kLargestMessage)
-            return takeLeave(socket, LWS_CLOSE_STATUS_MESSAGE_TOO_LARGE);
+        if (connection->incoming.size() + piece.size() > kLargestMessage) {
+            connection->overflowing = true;
+            connection->incoming = {};
+            lws_callback_on_writable(socket);
+            return kGoOn;
+        }
 
         connection->incoming += piece;
         if (lws_is_final_fragment(socket) && lws_remaining_packet_payload(socket) == 0)
@@ -314,6 +322,8 @@ private:
         Connection* connection = find(socket);
         if (!connection || connection->saidGoodbye)
             return kGoOn;
+        if (connection->overflowing)
+            return takeLeave(socket, LWS_CLOSE_STATUS_MESSAGE_TOO_LARGE);
         if (connection->outgoing.empty())
             return connection->leaving ? takeLeave(socket, LWS_CLOSE_STATUS_NORMAL) : kGoOn;
 
