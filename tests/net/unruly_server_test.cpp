@@ -43,5 +43,15 @@ TEST_F(UnrulyServer, AMessageBeyondTheLimitDropsTheLinkBeforeAndAfterTheLogin)
         }
 }
 
+TEST_F(UnrulyServer, AHandshakeLeftUnansweredIsAFailedAttempt)
+{
+    beginLogin(server.address());
+    server.accept(false);
+    // The library gives up on it after a few seconds.
+    ASSERT_TRUE(eventually([&] { return drops() == 1; }));
+    expectAttemptAfter(5);
+    logIn();
+}
+
 } // namespace
 } // namespace tumblor::test

@@ -352,8 +352,12 @@ private:
     void finish(lws* socket)
     {
         auto ended = connections_.extract(socket);
-        if (!ended)
+        if (!ended) {
+            // A handshake that stalls ends without a connection error.
+            if (client_)
+                fail({0, "the handshake did not finish"});
             return;
+        }
         if (client_)
             stop();
         tell(handlers_.closed, ended.mapped().peer, std::move(ended.mapped().end));
