@@ -141,11 +141,17 @@ public:
         destroyContext();
     }
 
-    /// An order without a message closes the connection.
-    void order(Peer peer, std::optional<SocketMessage> message)
+    /// An order without a message closes the connection with its code.
+    struct Order {
+        Peer peer = 0;
+        std::optional<SocketMessage> message;
+        int closeCode = kNormalClose;
+    };
+
+    void order(Order order)
     {
         const std::lock_guard lock(mutex_);
-        orders_.emplace_back(peer, std::move(message));
+        orders_.push_back(std::move(order));
         wake();
     }
 
@@ -162,6 +168,7 @@ private:
         std::string incoming;
         std::deque<SocketMessage> outgoing;
         bool leaving = false;
+        int farewell = kNormalClose;
         /// Set by a message too large to take. The library does not survive a hang-up from inside its receive
         /// callback while more of the message is on its way, so the rest is let go and the connection takes
         /// leave at the next chance to write.
@@ -276,7 +283,7 @@ private:
         auto orders = std::exchange(orders_, {});
         lock.unlock();
 
-        for (auto& [peer, message] : orders) {
+        for (auto& [peer, message, closeCode] : orders) {
             const auto found =
                 std::ranges::find(connections_, peer, [](auto& entry) { return entry.second.peer; });
             if (found == connections_.end())
@@ -285,6 +292,7 @@ private:
                 found->second.outgoing.push_back(std::move(*message));
             } else {
                 found->second.leaving = true;
+                found->second.farewell = closeCode;
                 lws_set_timeout(found->first, PENDING_TIMEOUT_USER_OK, kFarewellSeconds);
             }
             lws_callback_on_writable(found->first);
@@ -325,7 +333,9 @@ private:
         if (connection->overflowing)
             return takeLeave(socket, LWS_CLOSE_STATUS_MESSAGE_TOO_LARGE);
         if (connection->outgoing.empty())
-            return connection->leaving ? takeLeave(socket, LWS_CLOSE_STATUS_NORMAL) : kGoOn;
+            return connection->leaving
+                       ? takeLeave(socket, static_cast<lws_close_status>(connection->farewell))
+                       : kGoOn;
 
         const SocketMessage message = std::move(connection->outgoing.front());
         connection->outgoing.pop_front();
@@ -379,7 +389,7 @@ private:
 
     std::mutex mutex_; // guards the orders, and the context against being woken while it comes or goes
     lws_context* context_ = nullptr;
-    std::vector<std::pair<Peer, std::optional<SocketMessage>>> orders_;
+    std::vector<Order> orders_;
 };
 
 SocketLoop::SocketLoop(Handlers handlers) : core_(std::make_unique<Core>(std::move(handlers))) {}
@@ -403,12 +413,12 @@ void SocketLoop::run()
 
 void SocketLoop::send(Peer peer, SocketMessage message)
 {
-    core_->order(peer, std::move(message));
+    core_->order({peer, std::move(message)});
 }
 
-void SocketLoop::close(Peer peer)
+void SocketLoop::close(Peer peer, int code)
 {
-    core_->order(peer, std::nullopt);
+    core_->order({peer, std::nullopt, code});
 }
 
 void SocketLoop::stop()

@@ -33,6 +33,10 @@ public:
     /// The peer that connect() opens.
     static constexpr Peer kFirstPeer = 1;
 
+    /// Close codes that a peer is told.
+    static constexpr int kNormalClose = 1000;
+    static constexpr int kPolicyViolation = 1008;
+
     /// Called on the thread that runs the loop; any may be left out.
     struct Handlers {
         std::function<void(Peer)> opened;
@@ -61,8 +65,8 @@ public:
 
     void send(Peer peer, SocketMessage message);
 
-    /// Sends what is waiting, then takes leave of the peer.
-    void close(Peer peer);
+    /// Sends what is waiting, then takes leave of the peer with that code.
+    void close(Peer peer, int code = kNormalClose);
 
     /// Makes run() cut every connection and return.
     void stop();

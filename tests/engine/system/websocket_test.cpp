@@ -124,6 +124,27 @@ TEST(WebSocket, AMessageBeyondTheLimitClosesTheConnection)
     EXPECT_EQ(client.event(2).substr(0, 20), "closed 1009");
 }
 
+TEST(WebSocket, WhatWaitsForTheFramesHasABound)
+{
+    for (const std::size_t size : {std::size_t{4}, kMebibyte}) {
+        PlainServer server;
+        Client client(server.address());
+        server.accept();
+        ASSERT_EQ(client.event(0), "opened");
+
+        // No frame runs, as in a minimised window.
+        const std::size_t held = WebSocket::kMostUnreadBytes / (size + WebSocket::kBytesPerMessage);
+        std::string flood;
+        for (std::size_t message = 0; message <= held; ++message)
+            flood += PlainServer::message(PlainServer::kText, std::string(size, 'x'));
+        server.write(flood);
+        EXPECT_EQ(server.closeCode(), SocketLoop::kPolicyViolation) << size;
+
+        EXPECT_TRUE(client.event(held + 1) == "closed 1008") << size;
+        EXPECT_EQ(client.events.size(), held + 2) << size;
+    }
+}
+
 TEST(WebSocket, AnAddressThatCannotBeOpenedFailsOnce)
 {
     const std::string nobodyListens = ScriptedServer().address();
