@@ -396,6 +396,11 @@ SocketLoop::SocketLoop(Handlers handlers) : core_(std::make_unique<Core>(std::mo
 
 SocketLoop::~SocketLoop() = default;
 
+bool SocketLoop::isAddress(const std::string& text)
+{
+    return parseAddress(text).has_value();
+}
+
 void SocketLoop::connect(const std::string& address)
 {
     core_->connect(address);

@@ -54,6 +54,9 @@ public:
     explicit SocketLoop(Handlers handlers);
     ~SocketLoop();
 
+    /// Whether connect() can go there: a ws:// or wss:// address with a host and a port that fits.
+    static bool isAddress(const std::string& text);
+
     /// Starts to open a ws:// or wss:// address. Blocks while the host name is looked up.
     void connect(const std::string& address);
 
