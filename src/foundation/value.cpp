@@ -11,9 +11,6 @@
 namespace tumblor {
 namespace {
 
-/// Copying, merging and writing a value all recurse, so what comes from outside must not nest without end.
-constexpr int kDeepestNesting = 64;
-
 const Value* lookUp(const Value& map, std::string_view key)
 {
     if (!map.is_object())
@@ -147,17 +144,6 @@ std::vector<int> toIntList(const Value& list)
     for (const Value& element : elements(list))
         numbers.push_back(toInt(element));
     return numbers;
-}
-
-Value parseJson(std::string_view text)
-{
-    return Value::parse(text, [](int depth, Value::parse_event_t event, const Value&) {
-        const bool opens =
-            event == Value::parse_event_t::object_start || event == Value::parse_event_t::array_start;
-        if (opens && depth >= kDeepestNesting)
-            throw std::invalid_argument("parse error: the JSON nests too deeply");
-        return true;
-    });
 }
 
 std::string toJson(const Value& value)

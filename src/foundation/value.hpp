@@ -47,7 +47,8 @@ std::string toText(const Value& value);
 
 std::vector<int> toIntList(const Value& list);
 
-/// Throws for malformed JSON, and for JSON that nests deeper than 64 levels.
+/// Throws for malformed JSON, for JSON that nests deeper than 64 levels, and for an object of more than
+/// 10,000 members.
 Value parseJson(std::string_view text);
 
 /// Compact JSON: keys in their order, integers as integers, doubles with a decimal point.

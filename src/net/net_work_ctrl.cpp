@@ -1,5 +1,6 @@
 #include "net/net_work_ctrl.hpp"
 
+#include "engine/system/socket_loop.hpp"
 #include "foundation/basic.hpp"
 #include "foundation/events/notificationcenter.hpp"
 #include "foundation/numbers.hpp"
@@ -76,6 +77,12 @@ void NetWorkCtrl::startNumbering()
 bool NetWorkCtrl::isNetValid() const
 {
     return NetWorkSocket::getSocketLoginSucc();
+}
+
+bool NetWorkCtrl::mayMoveTo(const std::string& address) const
+{
+    const bool secure = toText(optionalField(parm, "host")).starts_with("wss://");
+    return engine::SocketLoop::isAddress(address) && (!secure || address.starts_with("wss://"));
 }
 
 void NetWorkCtrl::SendWebSocketRequest(Value& msg)

@@ -25,6 +25,10 @@ public:
     /// Whether the client is logged in on an open socket.
     bool isNetValid() const;
 
+    /// Whether a server may send the next connections to that address: one that a socket can open, and from a
+    /// server reached through TLS only one reached through TLS.
+    bool mayMoveTo(const std::string& address) const;
+
     /// How many requests wait for their reply.
     std::size_t unanswered() const { return msgBuffer.size(); }
 

@@ -78,6 +78,15 @@ const Value& dataOf(const Value& reply)
     return data;
 }
 
+/// An empty address sends the next connections back to the configured server.
+void takeNextURL(const std::string& address)
+{
+    if (address.empty() || NetWorkCtrl::Instance().mayMoveTo(address))
+        OtherData::nextURL(address);
+    else
+        UtilsLog::log("the server's nextURL is ignored: " + address);
+}
+
 void takeAccount(const Value& data)
 {
     const auto member = [&data](std::string_view key) -> const Value& { return optionalField(data, key); };
@@ -92,7 +101,7 @@ void takeAccount(const Value& data)
     AdData::updateVideoCnt(toShort(member("video_cnt")));
     OtherData::updateGMUser(toBool(member("gm_user")));
     OtherData::updateUserVer(toShort(member("user_ver")));
-    OtherData::nextURL(toText(member("nextURL")));
+    takeNextURL(toText(member("nextURL")));
     OtherData::updateUid(toText(member("uid")));
     OtherData::updateLoginTime(toLong(member("now")));
 }

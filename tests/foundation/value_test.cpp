@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <set>
 
 namespace tumblor {
@@ -73,6 +74,40 @@ TEST(Json, NestsSixtyFourLevelsAndNoMore)
     EXPECT_EQ(toJson(parseJson(nested(64))), nested(64));
     EXPECT_ANY_THROW(parseJson(nested(65)));
     EXPECT_ANY_THROW(parseJson(nested(1'000'000)));
+}
+
+/// A map of that many members, each holding its number.
+std::string mapOf(int members)
+{
+    std::string text = "{";
+    for (int member = 0; member < members; ++member)
+        text += (member ? ",\"k" : "\"k") + std::to_string(member) + "\":" + std::to_string(member);
+    return text + "}";
+}
+
+TEST(Json, HoldsMapsOfTenThousandMembersAndNoMore)
+{
+    EXPECT_EQ(parseJson(mapOf(10'000)).size(), 10'000);
+    EXPECT_THROW(parseJson(mapOf(10'001)), Value::parse_error);
+    EXPECT_THROW(parseJson(R"({"a": [)" + mapOf(10'001) + "]}"), Value::parse_error);
+    // A key given again keeps its place and takes the last value.
+    EXPECT_EQ(toJson(parseJson(R"({"a":1,"b":{"c":2},"a":3})")), R"({"a":3,"b":{"c":2}})");
+}
+
+TEST(Json, ReadsLargeMapsInLinearTime)
+{
+    const auto timeToRead = [](int maps, int members) {
+        std::string text = "[" + mapOf(members);
+        for (int map = 1; map < maps; ++map)
+            text += "," + mapOf(members);
+        text += "]";
+        const auto start = std::chrono::steady_clock::now();
+        const Value read = parseJson(text);
+        return std::chrono::steady_clock::now() - start;
+    };
+    // The same members in a few large maps and in many small ones. Looking each key up among those before it
+    // makes the large ones take many times as long.
+    EXPECT_LT(timeToRead(10, 10'000), 5 * timeToRead(1'000, 100));
 }
 
 TEST(Json, IsWrittenDespiteABrokenText)

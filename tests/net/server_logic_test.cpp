@@ -124,5 +124,31 @@ TEST_F(Login, TheNextConnectionGoesWhereTheReplySays)
     EXPECT_TRUE(other.next().bytes.starts_with("RG#"));
 }
 
+TEST_F(Login, AServerSendsTheClientOnlyWhereASocketOpensAndNeverFromTlsToPlainText)
+{
+    const struct {
+        const char *server, *offered;
+        bool taken;
+    } cases[] = {
+        {"ws://127.0.0.1:1/websocket", "ws://127.0.0.2:8080/websocket", true},
+        {"ws://127.0.0.1:1/websocket", "wss://127.0.0.2:443/websocket", true},
+        {"ws://127.0.0.1:1/websocket", "", true},
+        {"ws://127.0.0.1:1/websocket", "not a url", false},
+        {"ws://127.0.0.1:1/websocket", "http://127.0.0.2:80/websocket", false},
+        {"ws://127.0.0.1:1/websocket", "ws://:8080/websocket", false},
+        {"wss://127.0.0.1:1/websocket", "wss://127.0.0.2:443/websocket", true},
+        {"wss://127.0.0.1:1/websocket", "ws://127.0.0.2:8080/websocket", false},
+    };
+    for (const auto& [from, offered, taken] : cases) {
+        OtherData::nextURL(from);
+        NetWorkCtrl::ConnectServer(true);
+        link().onMessage(
+            {{"type", "S2C_reg_login"}, {"data", {{"basic", Value::object()}, {"nextURL", offered}}}});
+        EXPECT_EQ(OtherData::nextURL(), std::string(taken ? offered : from))
+            << from << " sends to " << offered;
+    }
+    EXPECT_EQ(log.count("the server's nextURL is ignored"), 4);
+}
+
 } // namespace
 } // namespace tumblor::test

@@ -141,11 +141,17 @@ public:
         destroyContext();
     }
 
-    /// An order without a message closes the connection.
-    void order(Peer peer, std::optional<SocketMessage> message)
+    /// An order without a message closes the connection with its code.
+    struct Order {
+        Peer peer = 0;
+        std::optional<SocketMessage> message;
+        int closeCode = kNormalClose;
+    };
+
+    void order(Order order)
     {
         const std::lock_guard lock(mutex_);
-        orders_.emplace_back(peer, std::move(message));
+        orders_.push_back(std::move(order));
         wake();
     }
 
@@ -162,6 +168,11 @@ private:
         std::string incoming;
         std::deque<SocketMessage> outgoing;
         bool leaving = false;
+        int farewell = kNormalClose;
+        /// Set by a message too large to take. The library does not survive a hang-up from inside its receive
+        /// callback while more of the message is on its way, so the rest is let go and the connection takes
+        /// leave at the next chance to write.
+        bool overflowing = false;
         /// From then on it only waits for the peer's answer, which shows that the peer has read everything.
         /// Hanging up a second time would cut that wait short.
         bool saidGoodbye = false;
@@ -272,7 +283,7 @@ private:
         auto orders = std::exchange(orders_, {});
         lock.unlock();
 
-        for (auto& [peer, message] : orders) {
+        for (auto& [peer, message, closeCode] : orders) {
             const auto found =
                 std::ranges::find(connections_, peer, [](auto& entry) { return entry.second.peer; });
             if (found == connections_.end())
@@ -281,6 +292,7 @@ private:
                 found->second.outgoing.push_back(std::move(*message));
             } else {
                 found->second.leaving = true;
+                found->second.farewell = closeCode;
                 lws_set_timeout(found->first, PENDING_TIMEOUT_USER_OK, kFarewellSeconds);
             }
             lws_callback_on_writable(found->first);
@@ -297,10 +309,14 @@ private:
     int receive(lws* socket, std::string_view piece)
     {
         Connection* connection = find(socket);
-        if (!connection || connection->saidGoodbye)
+        if (!connection || connection->saidGoodbye || connection->overflowing)
             return kGoOn;
-        if (connection->incoming.size() + piece.size() > kLargestMessage)
-            return takeLeave(socket, LWS_CLOSE_STATUS_MESSAGE_TOO_LARGE);
+        if (connection->incoming.size() + piece.size() > kLargestMessage) {
+            connection->overflowing = true;
+            connection->incoming = {};
+            lws_callback_on_writable(socket);
+            return kGoOn;
+        }
 
         connection->incoming += piece;
         if (lws_is_final_fragment(socket) && lws_remaining_packet_payload(socket) == 0)
@@ -314,8 +330,12 @@ private:
         Connection* connection = find(socket);
         if (!connection || connection->saidGoodbye)
             return kGoOn;
+        if (connection->overflowing)
+            return takeLeave(socket, LWS_CLOSE_STATUS_MESSAGE_TOO_LARGE);
         if (connection->outgoing.empty())
-            return connection->leaving ? takeLeave(socket, LWS_CLOSE_STATUS_NORMAL) : kGoOn;
+            return connection->leaving
+                       ? takeLeave(socket, static_cast<lws_close_status>(connection->farewell))
+                       : kGoOn;
 
         const SocketMessage message = std::move(connection->outgoing.front());
         connection->outgoing.pop_front();
@@ -342,8 +362,12 @@ private:
     void finish(lws* socket)
     {
         auto ended = connections_.extract(socket);
-        if (!ended)
+        if (!ended) {
+            // A handshake that stalls ends without a connection error.
+            if (client_)
+                fail({0, "the handshake did not finish"});
             return;
+        }
         if (client_)
             stop();
         tell(handlers_.closed, ended.mapped().peer, std::move(ended.mapped().end));
@@ -365,12 +389,17 @@ private:
 
     std::mutex mutex_; // guards the orders, and the context against being woken while it comes or goes
     lws_context* context_ = nullptr;
-    std::vector<std::pair<Peer, std::optional<SocketMessage>>> orders_;
+    std::vector<Order> orders_;
 };
 
 SocketLoop::SocketLoop(Handlers handlers) : core_(std::make_unique<Core>(std::move(handlers))) {}
 
 SocketLoop::~SocketLoop() = default;
+
+bool SocketLoop::isAddress(const std::string& text)
+{
+    return parseAddress(text).has_value();
+}
 
 void SocketLoop::connect(const std::string& address)
 {
@@ -389,12 +418,12 @@ void SocketLoop::run()
 
 void SocketLoop::send(Peer peer, SocketMessage message)
 {
-    core_->order(peer, std::move(message));
+    core_->order({peer, std::move(message)});
 }
 
-void SocketLoop::close(Peer peer)
+void SocketLoop::close(Peer peer, int code)
 {
-    core_->order(peer, std::nullopt);
+    core_->order({peer, std::nullopt, code});
 }
 
 void SocketLoop::stop()

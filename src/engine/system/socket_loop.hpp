@@ -33,6 +33,10 @@ public:
     /// The peer that connect() opens.
     static constexpr Peer kFirstPeer = 1;
 
+    /// Close codes that a peer is told.
+    static constexpr int kNormalClose = 1000;
+    static constexpr int kPolicyViolation = 1008;
+
     /// Called on the thread that runs the loop; any may be left out.
     struct Handlers {
         std::function<void(Peer)> opened;
@@ -50,6 +54,9 @@ public:
     explicit SocketLoop(Handlers handlers);
     ~SocketLoop();
 
+    /// Whether connect() can go there: a ws:// or wss:// address with a host and a port that fits.
+    static bool isAddress(const std::string& text);
+
     /// Starts to open a ws:// or wss:// address. Blocks while the host name is looked up.
     void connect(const std::string& address);
 
@@ -61,8 +68,8 @@ public:
 
     void send(Peer peer, SocketMessage message);
 
-    /// Sends what is waiting, then takes leave of the peer.
-    void close(Peer peer);
+    /// Sends what is waiting, then takes leave of the peer with that code.
+    void close(Peer peer, int code = kNormalClose);
 
     /// Makes run() cut every connection and return.
     void stop();

@@ -76,6 +76,7 @@ public:
     {
         std::unique_lock lock(inboxMutex_);
         const auto news = std::exchange(inbox_, {});
+        unreadBytes_ = 0;
         lock.unlock();
         for (const auto& item : news)
             if (state != State::Closed)
@@ -92,10 +93,7 @@ public:
     Response response;
     SocketLoop loop{{
         .opened = [this](SocketLoop::Peer) { queue([this] { opened(); }); },
-        .received =
-            [this](SocketLoop::Peer, SocketMessage message) {
-                queue([this, message = std::move(message)] { received(message); });
-            },
+        .received = [this](SocketLoop::Peer peer, SocketMessage message) { hold(peer, std::move(message)); },
         .closed = [this](SocketLoop::Peer,
                          SocketEnd end) { queue([this, end = std::move(end)] { closed(end); }); },
         .failed = [this](SocketEnd why) { queue([this, why = std::move(why)] { failed(why); }); },
@@ -106,6 +104,24 @@ private:
     {
         const std::lock_guard lock(inboxMutex_);
         inbox_.push_back(std::move(item));
+    }
+
+    /// Keeps a message for the frames, unless that would pass the bound; then it closes the connection.
+    void hold(SocketLoop::Peer peer, SocketMessage message)
+    {
+        {
+            const std::lock_guard lock(inboxMutex_);
+            if (overflowing_)
+                return;
+            const std::size_t cost = message.bytes.size() + kBytesPerMessage;
+            overflowing_ = unreadBytes_ + cost > kMostUnreadBytes;
+            if (!overflowing_) {
+                unreadBytes_ += cost;
+                inbox_.emplace_back([this, message = std::move(message)] { received(message); });
+                return;
+            }
+        }
+        loop.close(peer, SocketLoop::kPolicyViolation);
     }
 
     void opened()
@@ -137,6 +153,8 @@ private:
     Events events_;
     std::mutex inboxMutex_;
     std::vector<std::function<void()>> inbox_;
+    std::size_t unreadBytes_ = 0;
+    bool overflowing_ = false; // from then on it only waits for the close
 };
 
 WebSocket::WebSocket(const std::string& address, Events events)

@@ -2,6 +2,7 @@
 
 #include "engine/system/timers.hpp"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,11 @@ public:
         /// It never opened. The error is empty when the server's response() says it all.
         std::function<void(const std::string& error)> failed;
     };
+
+    /// What may wait for the frames to take it, with each message counted as its bytes and what holding it
+    /// costs besides. A minimised window runs no frames; a connection that sends more meanwhile is closed.
+    static constexpr std::size_t kMostUnreadBytes = std::size_t{64} << 20U;
+    static constexpr std::size_t kBytesPerMessage = 256;
 
     /// The HTTP answer of a server that refused the handshake; the status is 0 when there was none.
     struct Response {

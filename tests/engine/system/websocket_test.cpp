@@ -1,5 +1,6 @@
 #include "engine/system/websocket.hpp"
 
+#include "support/plain_server.hpp"
 #include "support/scripted_server.hpp"
 #include "support/temp_folder.hpp"
 
@@ -106,16 +107,42 @@ TEST(WebSocket, ADestroyedSocketDeliversWhatWasSentAndThenStaysSilent)
     EXPECT_THAT(client.events, ElementsAre("opened"));
 }
 
+constexpr std::size_t kMebibyte = std::size_t{1} << 20U;
+
 TEST(WebSocket, AMessageBeyondTheLimitClosesTheConnection)
 {
-    ScriptedServer server;
+    PlainServer server;
     Client client(server.address());
+    server.accept();
     ASSERT_EQ(client.event(0), "opened");
-    ASSERT_TRUE(eventually([&] { return server.opened() == 1; }));
-    server.sendText(std::string(SocketLoop::kLargestMessage, 'x'));
-    server.sendText(std::string(SocketLoop::kLargestMessage + 1, 'x'));
+    server.write(PlainServer::message(PlainServer::kText, std::string(SocketLoop::kLargestMessage, 'x')));
+    // More comes after the byte that is one too many.
+    server.write(
+        PlainServer::message(PlainServer::kText, std::string(SocketLoop::kLargestMessage + kMebibyte, 'x')));
+    EXPECT_EQ(server.closeCode(), 1009);
     EXPECT_EQ(client.event(1).size(), std::string("text ").size() + SocketLoop::kLargestMessage);
     EXPECT_EQ(client.event(2).substr(0, 20), "closed 1009");
+}
+
+TEST(WebSocket, WhatWaitsForTheFramesHasABound)
+{
+    for (const std::size_t size : {std::size_t{4}, kMebibyte}) {
+        PlainServer server;
+        Client client(server.address());
+        server.accept();
+        ASSERT_EQ(client.event(0), "opened");
+
+        // No frame runs, as in a minimised window.
+        const std::size_t held = WebSocket::kMostUnreadBytes / (size + WebSocket::kBytesPerMessage);
+        std::string flood;
+        for (std::size_t message = 0; message <= held; ++message)
+            flood += PlainServer::message(PlainServer::kText, std::string(size, 'x'));
+        server.write(flood);
+        EXPECT_EQ(server.closeCode(), SocketLoop::kPolicyViolation) << size;
+
+        EXPECT_TRUE(client.event(held + 1) == "closed 1008") << size;
+        EXPECT_EQ(client.events.size(), held + 2) << size;
+    }
 }
 
 TEST(WebSocket, AnAddressThatCannotBeOpenedFailsOnce)
