@@ -6,6 +6,7 @@
 #include "foundation/numbers.hpp"
 #include "foundation/strings.hpp"
 #include "foundation/utils/codec.hpp"
+#include "foundation/utils_log.hpp"
 #include "net/delay_log.hpp"
 #include "net/net_work_socket.hpp"
 #include "net/protocol_code.hpp"
@@ -24,6 +25,13 @@ namespace {
 constexpr int kReconnectMillis = 5000;
 constexpr int kDropsBeforeNotice = 20;
 constexpr int kDefaultPauseSeconds = 3600;
+
+/// Whether the connections may go from one address to the other: to one that a socket can open, and from an
+/// address reached through TLS only to one reached through TLS.
+bool mayMove(const std::string& from, const std::string& to)
+{
+    return engine::SocketLoop::isAddress(to) && (!from.starts_with("wss://") || to.starts_with("wss://"));
+}
 
 } // namespace
 
@@ -62,8 +70,13 @@ Value NetWorkCtrl::connectionData() const
         connection["deviceID"] = ServerLogic::defaultDeviceID();
         connection["pg"] = Basic::pg;
     }
-    if (const std::string next = OtherData::nextURL().value_or(""); !next.empty())
-        connection["host"] = next;
+    // An address stored by an earlier version, which took any, must meet today's rule before it is used.
+    if (const std::string next = OtherData::nextURL().value_or(""); !next.empty()) {
+        if (mayMove(toText(connection["host"]), next))
+            connection["host"] = next;
+        else
+            UtilsLog::log("the stored nextURL is ignored: " + next);
+    }
     connection["random"] = _randomStr;
     return connection;
 }
@@ -81,8 +94,7 @@ bool NetWorkCtrl::isNetValid() const
 
 bool NetWorkCtrl::mayMoveTo(const std::string& address) const
 {
-    const bool secure = toText(optionalField(parm, "host")).starts_with("wss://");
-    return engine::SocketLoop::isAddress(address) && (!secure || address.starts_with("wss://"));
+    return mayMove(toText(optionalField(parm, "host")), address);
 }
 
 void NetWorkCtrl::SendWebSocketRequest(Value& msg)

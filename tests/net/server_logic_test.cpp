@@ -1,3 +1,4 @@
+#include "foundation/basic.hpp"
 #include "foundation/bytes.hpp"
 #include "platform/ad_data.hpp"
 #include "state/game_config.hpp"
@@ -148,6 +149,26 @@ TEST_F(Login, AServerSendsTheClientOnlyWhereASocketOpensAndNeverFromTlsToPlainTe
             << from << " sends to " << offered;
     }
     EXPECT_EQ(log.count("the server's nextURL is ignored"), 4);
+}
+
+TEST_F(Login, AStoredAddressThatNoSocketOpensIsPassedOver)
+{
+    OtherData::nextURL("not a url");
+    logIn();
+    EXPECT_THAT(callbacks, ElementsAre(true)) << "the configured server is reached";
+}
+
+TEST_F(Login, AStoredAddressIsFollowedFromAPlainServerButNeverFromTlsToPlainText)
+{
+    OtherData::nextURL(server.address());
+    beginLogin("ws://127.0.0.1:1/websocket");
+    answer(acceptRegistration());
+    EXPECT_THAT(callbacks, ElementsAre(true));
+
+    OtherData::nextURL(server.address());
+    Basic::server = "wss://127.0.0.1:1/websocket";
+    NetWorkCtrl::ConnectServer(true);
+    EXPECT_EQ(log.count("the stored nextURL is ignored: " + server.address()), 1);
 }
 
 } // namespace
