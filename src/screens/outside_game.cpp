@@ -41,11 +41,6 @@ std::string_view getGameName(std::string_view id)
     return found == kNames.end() ? "" : found->second;
 }
 
-void showBalances(const engine::Component& panel)
-{
-    showBalances(panel.part<engine::Text>("txtDiamond"), panel.part<engine::Text>("txtGold"));
-}
-
 void showBalances(engine::Text& diamonds, engine::Text& coins)
 {
     diamonds.setText(RedeemAward::getCurrentDiamondStr());

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/scene/component.hpp"
-
 #include <string_view>
 
 namespace engine {
@@ -26,8 +24,7 @@ void reselectGame(const std::string& context);
 /// Empty for an id that is not one of the six.
 std::string_view getGameName(std::string_view id);
 
-/// Writes the balances into "txtDiamond" and "txtGold" of a panel's header, or into the two texts.
-void showBalances(const engine::Component& panel);
+/// Writes the balances into a panel header's two texts.
 void showBalances(engine::Text& diamonds, engine::Text& coins);
 
 } // namespace tumblor

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <set>
 
@@ -101,9 +102,14 @@ TEST(Json, ReadsLargeMapsInLinearTime)
         for (int map = 1; map < maps; ++map)
             text += "," + mapOf(members);
         text += "]";
-        const auto start = std::chrono::steady_clock::now();
-        const Value read = parseJson(text);
-        return std::chrono::steady_clock::now() - start;
+        // The quickest of a few, so that a moment of a busy machine does not count.
+        auto quickest = std::chrono::steady_clock::duration::max();
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const auto start = std::chrono::steady_clock::now();
+            const Value read = parseJson(text);
+            quickest = std::min(quickest, std::chrono::steady_clock::now() - start);
+        }
+        return quickest;
     };
     // The same members in a few large maps and in many small ones. Looking each key up among those before it
     // makes the large ones take many times as long.

@@ -16,6 +16,19 @@
 namespace engine {
 namespace {
 
+/// Runs the saves as if the disk were full: no file may grow.
+template <class Saves>
+void whileTheDiskIsFull(const Saves& saves)
+{
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{1, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    saves();
+    setrlimit(RLIMIT_FSIZE, &usual);
+}
+
 /// Meets the file permissions as any user does, even as root, for as long as it lives.
 class WithoutOverridingPermissions {
 public:
@@ -94,14 +107,7 @@ TEST_F(Preferences, AFolderThatIsNotThereIsAnError)
 TEST_F(Preferences, AFullDiskIsLoggedAndTheNextSaveWorks)
 {
     preferences::open(file);
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{1, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-
-    setrlimit(RLIMIT_FSIZE, &full);
-    preferences::setInt("score", 2);
-    setrlimit(RLIMIT_FSIZE, &usual);
+    whileTheDiskIsFull([] { preferences::setInt("score", 2); });
     EXPECT_THAT(log.errors(), testing::SizeIs(1));
     EXPECT_EQ(preferences::getInt("score"), 2);
 
@@ -114,15 +120,10 @@ TEST_F(Preferences, WhatAFullDiskKeptFromTheFileIsWrittenWithTheNextSave)
 {
     preferences::open(file);
     preferences::setInt("gone", 1);
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{1, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-
-    setrlimit(RLIMIT_FSIZE, &full);
-    preferences::setInt("best", 9);
-    preferences::remove("gone");
-    setrlimit(RLIMIT_FSIZE, &usual);
+    whileTheDiskIsFull([] {
+        preferences::setInt("best", 9);
+        preferences::remove("gone");
+    });
     EXPECT_THAT(log.errors(), testing::SizeIs(2));
 
     preferences::setInt("score", 3);
