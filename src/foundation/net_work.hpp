@@ -4,6 +4,7 @@
 #include <string_view>
 
 /// The salted DES text codec. It keeps texts from casual eyes and no more: the keys travel with them.
+/// The namespace also holds a second transport to the game server, in net/net_work_transport.hpp.
 namespace tumblor::NetWork {
 
 /// Base64 of the text under DES-CBC. Throws for an empty text, and unless key and iv have 8 ASCII characters.

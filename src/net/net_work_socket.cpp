@@ -36,9 +36,7 @@ void postSystemFrame(const std::string& text)
 
 } // namespace
 
-Value NetWorkSocket::data;
-
-NetWorkSocket::NetWorkSocket() = default;
+NetWorkSocket::NetWorkSocket() : data(std::make_unique<Value>()) {}
 
 NetWorkSocket& NetWorkSocket::Instance()
 {
@@ -82,26 +80,26 @@ bool NetWorkSocket::isOpen() const
     return socket && socket->state() == WebSocket::State::Open;
 }
 
-bool NetWorkSocket::getSocketLoginSucc()
+bool NetWorkSocket::getSocketLoginSucc(const NetWorkSocket& transport)
 {
-    return Instance().isSocketLoginSucc && Instance().isOpen();
+    return transport.isSocketLoginSucc && transport.isOpen();
 }
 
-bool NetWorkSocket::netWorkIsOffLine()
+bool NetWorkSocket::netWorkIsOffLine(const NetWorkSocket& transport)
 {
-    const bool open = Instance().isOpen();
+    const bool open = transport.isOpen();
     UtilsLog::log(open ? "netWorkIsOffLine网络已经连接" : "netWorkIsOffLine网络没有连接");
     return !open;
 }
 
 void NetWorkSocket::init(const Value& connection)
 {
-    data = connection;
+    *data = connection;
     listenOnce(EventID::EVENT_IO_ERROR, "onIOError");
     listenOnce(EventID::BC_OFFLINE, "onOffline");
     listenOnce(EventID::EVENT_SOCKET_SUCC, "socketSucc");
     listenOnce(EventID::EVENT_CLOSE, "eventClose");
-    initScoket(toText(field(data, "host")));
+    initScoket(toText(field(*data, "host")));
 }
 
 void NetWorkSocket::initScoket(const std::string& host)
@@ -125,11 +123,11 @@ void NetWorkSocket::disposeSocket()
     isSocketLoginSucc = false;
 }
 
-void NetWorkSocket::outAction()
+void NetWorkSocket::outAction(NetWorkSocket& transport)
 {
-    Instance().clearAllTime();
-    Instance().ignoreDrops();
-    Instance().disposeSocket();
+    transport.clearAllTime();
+    transport.ignoreDrops();
+    transport.disposeSocket();
 }
 
 void NetWorkSocket::OnOpen()
@@ -195,19 +193,19 @@ bool NetWorkSocket::readyToSend()
     return false;
 }
 
-void NetWorkSocket::requestText(const std::string& text)
+void NetWorkSocket::requestText(const std::string& text, NetWorkSocket& transport)
 {
-    if (Instance().readyToSend())
-        Instance().send(text, {}, false);
+    if (transport.readyToSend())
+        transport.send(text, {}, false);
 }
 
-void NetWorkSocket::request(const Value& body, bool login, bool /*reSend*/)
+void NetWorkSocket::request(const Value& body, bool login, bool /*reSend*/, NetWorkSocket& transport)
 {
-    if (!Instance().readyToSend())
+    if (!transport.readyToSend())
         return;
-    const std::string text = toJson(signedRequest(body, login));
+    const std::string text = toJson(transport.signedRequest(body, login));
     UtilsLog::log("request:  " + toJson(body)); // never the headers: they hold the key and the signature
-    Instance().send({}, Utils::midata(Utils::DeflateCompress(text), Basic::appSecret()), true);
+    transport.send({}, Utils::midata(Utils::DeflateCompress(text), Basic::appSecret()), true);
 }
 
 void NetWorkSocket::send(const std::string& text, const std::string& bytes, bool binary)
@@ -269,7 +267,7 @@ void NetWorkSocket::openHeart()
 void NetWorkSocket::heartbeat()
 {
     UtilsLog::log("发送心跳:H1");
-    requestText("H1");
+    requestText("H1", *this);
     clearAllTime();
     delayedProcess.SetTimeout(HEARTBEAT_TIME, [this](const DelayedProcess::Result& result) {
         if (result.IsSuccess)

@@ -16,6 +16,8 @@ namespace tumblor {
 
 /// The one connection to the game server: it opens the socket, writes and reads the frames and keeps the
 /// heartbeat going. What to do about a dropped line is for `NetWorkCtrl` to say.
+///
+/// The static operations act on the game's connection, `Instance`, or on the transport they are given.
 class NetWorkSocket : public Listener {
 public:
     static constexpr int HEARTBEAT_TIME = 25'000;
@@ -23,10 +25,10 @@ public:
     static NetWorkSocket& Instance();
 
     /// Whether the socket is open and the server has answered a login on it.
-    static bool getSocketLoginSucc();
+    static bool getSocketLoginSucc(const NetWorkSocket& transport = Instance());
 
     /// Whether there is no open socket.
-    static bool netWorkIsOffLine();
+    static bool netWorkIsOffLine(const NetWorkSocket& transport = Instance());
 
     // Opening and closing.
 
@@ -36,14 +38,14 @@ public:
     void disposeSocket();
 
     /// Closes the socket so that no reconnect follows.
-    static void outAction();
+    static void outAction(NetWorkSocket& transport = Instance());
 
     // Sending. Without an open socket, the two requests start the drop handling instead.
 
-    static void requestText(const std::string& text);
+    static void requestText(const std::string& text, NetWorkSocket& transport = Instance());
 
     /// Signs, compresses, scrambles and sends an envelope. Throws if it is too long for the compressor.
-    static void request(const Value& body, bool login, bool reSend);
+    static void request(const Value& body, bool login, bool reSend, NetWorkSocket& transport = Instance());
     void send(const std::string& text, const std::string& bytes, bool binary);
 
     // The socket's events. A socket that has been replaced raises none.
@@ -92,9 +94,10 @@ public:
     void onOffline(const std::vector<std::string>& paramsValue);
     void onHeartbeat(const std::vector<std::string>& frame);
 
-private:
+protected:
     NetWorkSocket();
 
+private:
     bool isOpen() const;
     bool readyToSend();
     void listenOnce(std::string_view eventName, std::string_view methodName);
@@ -103,10 +106,10 @@ private:
     void takeReply(const Value& reply);
 
     /// The outer request around an envelope, as it goes on the wire.
-    static Value signedRequest(const Value& body, bool login);
+    Value signedRequest(const Value& body, bool login) const;
 
     /// The connection data of the current attempt.
-    static Value data;
+    std::unique_ptr<Value> data;
 
     std::unique_ptr<engine::WebSocket> socket;
     bool isSocketLoginSucc = false;

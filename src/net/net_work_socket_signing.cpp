@@ -39,11 +39,11 @@ std::string hostName(std::string_view address)
 
 } // namespace
 
-Value NetWorkSocket::signedRequest(const Value& body, bool login)
+Value NetWorkSocket::signedRequest(const Value& body, bool login) const
 {
     const std::string nonce = Utils::GetRandomString(kNonceLength);
     const std::string device =
-        toText(optionalField(data, "deviceID")) + toText(optionalField(data, "random"));
+        toText(optionalField(*data, "deviceID")) + toText(optionalField(*data, "random"));
     Value headers = {
         {"x-ca-deviceid", device + '@' + Basic::appKey()},
         {"X-Ca-Signature-Headers", fmt::format("{}", fmt::join(filterKey, ","))},
@@ -53,7 +53,7 @@ Value NetWorkSocket::signedRequest(const Value& body, bool login)
         {"X-Ca-Nonce", nonce},
         {"X-Ca-Version", "1"},
         {"Content-Md5", getContentMD5(nonce)},
-        {"Host", hostName(toText(field(data, "host")))},
+        {"Host", hostName(toText(field(*data, "host")))},
         {"X-Ca-Key", Basic::appKey()},
         {"X-Ca-Signature-Method", "HmacSHA256"},
     };

@@ -138,7 +138,7 @@ TEST_F(PlatformJourney, WithNoInterstitialReadyOnlyAnOfflinePlayerHasToWait)
     start(R"({"sdk": {"rewardSwitch": false, "interstitialReady": false}})");
     EXPECT_FALSE(Andrio::bWaitInter());
     NetWorkSocket::outAction();
-    game().until(NetWorkSocket::netWorkIsOffLine, "the line to close");
+    game().until([] { return NetWorkSocket::netWorkIsOffLine(); }, "the line to close");
     EXPECT_TRUE(Andrio::bWaitInter());
     game().app().plugins().sdk.interstitialReady = true;
     EXPECT_FALSE(Andrio::bWaitInter());
