@@ -23,9 +23,6 @@ namespace {
 
 using namespace engine;
 
-/// Long enough to see the ball land or shatter before a result covers it.
-constexpr float kGlimpseSeconds = 0.35F;
-
 HeadContrl& head()
 {
     return *Ref(Global::HeadCtr);
@@ -51,23 +48,16 @@ void GamesController::onCreate()
 
 void GamesController::routeRoundEvents()
 {
-    HGameManager::OnGameWin.add([this](bool bonus) {
-        afterAGlimpse([bonus] {
-            if (bonus)
-                head().OpenGameBounsPanel();
-            else
-                head().OpenGameSuccessView(true);
-        });
+    // At once: the panel's own pop-up is what the player sees of the change.
+    HGameManager::OnGameWin.add([](bool bonus) {
+        if (bonus)
+            head().OpenGameBounsPanel();
+        else
+            head().OpenGameSuccessView(true);
     });
-    HGameManager::OnGameOverTime.add([this](bool) { afterAGlimpse([] { head().OpenGameOverTimePanel(); }); });
-    HGameManager::OnGameOver.add([this](bool) { afterAGlimpse([] { head().OpenGameFailPanel(); }); });
+    HGameManager::OnGameOverTime.add([](bool) { head().OpenGameOverTimePanel(); });
+    HGameManager::OnGameOver.add([](bool) { head().OpenGameFailPanel(); });
     HGameManager::OnGameSpecial.add([](bool) { SpecialPanel::instance->ShowPanel(); });
-}
-
-void GamesController::afterAGlimpse(std::function<void()> openResult) const
-{
-    // The panel opens only then, so that its pop-up, its sounds and its countdown are all seen and heard.
-    after(kGlimpseSeconds, std::move(openResult));
 }
 
 void GamesController::onStart()

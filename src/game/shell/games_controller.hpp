@@ -4,7 +4,6 @@
 #include "foundation/events/listener.hpp"
 #include "foundation/value.hpp"
 
-#include <functional>
 #include <memory>
 
 namespace tumblor {
@@ -48,8 +47,6 @@ protected:
 
 private:
     void routeRoundEvents();
-    /// Runs what opens a round's result once the player has seen how the round ended.
-    void afterAGlimpse(std::function<void()> openResult) const;
     void showGuidePage(bool first) const;
 
     engine::Ref<engine::Object> Button_Apply;
