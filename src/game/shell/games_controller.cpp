@@ -42,7 +42,7 @@ void GamesController::onCreate()
     };
     Button_Apply = menuButton("ApplyPanel", &GamesController::OpenTaskList);
     Button_Skins = menuButton("SkinsPanel", &GamesController::OpenSkinsList);
-    shopButton_ = menuButton("ShopPanel", &GamesController::OpenShop);
+    menuButton("ShopPanel", &GamesController::OpenShop);
     menuButton("SettingPanel", &GamesController::OpenSettingPanel);
 }
 
@@ -106,10 +106,8 @@ void GamesController::close()
 
 void GamesController::setFlag()
 {
-    // In the middle of a level the whole menu is away, and these two wait for it to come back.
-    const bool shown = Global::showAward() && shopButton_->isActive();
-    Button_Apply->setActive(shown);
-    Button_Skins->setActive(shown);
+    Button_Apply->setActive(Global::showAward());
+    Button_Skins->setActive(Global::showAward());
 }
 
 void GamesController::showGuide()

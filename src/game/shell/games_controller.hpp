@@ -51,7 +51,6 @@ private:
 
     engine::Ref<engine::Object> Button_Apply;
     engine::Ref<engine::Object> Button_Skins;
-    engine::Ref<engine::Object> shopButton_;
 };
 
 } // namespace tumblor
