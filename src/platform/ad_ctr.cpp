@@ -79,7 +79,7 @@ void openVedioAd()
     showBusy();
     // Without the SDK there is no video to wait for: the overlay goes by itself and the screen's own buttons
     // lead on.
-    if (!Basic::isPimo)
+    if (!Andrio::answersVideoRequests())
         return;
     Andrio::VideoFillEvent("ask");
     if (showVideoIfReady())

@@ -20,6 +20,8 @@ inline Callback InterSuc;
 
 /// `succCb` runs when the video has been watched, `failCb` when there was none or it was closed too soon.
 void openRewardVedioAd(std::string_view From, Callback succCb, Callback failCb = {});
+/// False where a video request is never answered at all, neither way: without the SDK.
+bool answersVideoRequests();
 
 /// Adds a pacing point's weight: "basic", "win", "box", "boxenter", "giveup1" or "giveup2".
 void AddInterValue(std::string_view scenes);

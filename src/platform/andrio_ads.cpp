@@ -62,6 +62,11 @@ void openRewardVedioAd(std::string_view /*From*/, Callback succCb, Callback fail
     }
 }
 
+bool answersVideoRequests()
+{
+    return Basic::tmpDebug || Basic::isPimo;
+}
+
 void AddInterValue(std::string_view scenes)
 {
     UtilsLog::log(fmt::format("增加插屏累计权重::{}", scenes));

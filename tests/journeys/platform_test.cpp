@@ -30,13 +30,20 @@ struct PlatformJourney : Rounds {
         game().tap("GameOverTimePanel/btnVideo");
     }
 
-    /// The offer stands still for the five seconds of the request, and then runs out.
+    /// The offer stands still for the five seconds of the request, and then counts on to its refusal.
     void expectTheContinueOfferToGoOnWithoutAVideo()
     {
         dieAndAskForTheVideo();
         game().step(4.9);
         EXPECT_EQ(game().text("txtTime"), "5");
-        game().step(5.2);
+        EXPECT_FALSE(game().isVisible("GameOverTimePanel/btnNo")) << "the answer is still to come";
+        game().step(0.2);
+        EXPECT_EQ(game().text("txtTime"), "4");
+        EXPECT_FALSE(game().isVisible("GameOverTimePanel/btnNo"));
+        game().step(1);
+        EXPECT_EQ(game().text("txtTime"), "3");
+        EXPECT_TRUE(game().isVisible("GameOverTimePanel/btnNo"));
+        game().step(4);
         EXPECT_TRUE(game().isVisible("GameFailPanel"));
         EXPECT_FALSE(PlayerController::instance->isPlaying());
         EXPECT_EQ(engine::audio::masterVolume(), 1);
@@ -65,6 +72,7 @@ TEST_F(PlatformJourney, APlainBuildLogsInWithoutTheSdkAndAsksForVideosInVain)
     EXPECT_FALSE(game().isVisible("ApplyPanel") || game().isVisible("SkinsPanel"));
 
     dieAndAskForTheVideo();
+    EXPECT_TRUE(game().isVisible("GameOverTimePanel/btnNo")) << "no answer will bring it";
     EXPECT_TRUE(game().isVisible("mLoading"));
     game().step(5.1);
     EXPECT_FALSE(game().isVisible("mLoading")) << "the busy overlay goes by itself";

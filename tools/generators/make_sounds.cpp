@@ -264,6 +264,14 @@ Track gameOver()
         .notes(kMarimba, {kE4, kA4 / 2}, 0, {.at = 0.8, .decay = 0.2, .gain = 0.5});
 }
 
+Track gameWin()
+{
+    return Track(0.95)
+        .notes(kMarimba, {kC5, kE5, kG5, kC6}, 0.06, {.decay = 0.09})
+        .notes(kChime, {kC6, kE6, kG6}, 0.01, {.at = 0.26, .decay = 0.2, .gain = 0.5})
+        .note(kChime, kC7, {.at = 0.3, .decay = 0.14, .gain = 0.2});
+}
+
 /// A file to write. The more often a sound overlaps itself, the lower its peak.
 struct Sound {
     std::string_view name;
@@ -284,6 +292,7 @@ constexpr std::array kSounds{
     Sound{"layerBounce",  layerBounce,   -9},
     Sound{"playerHit",    playerHit,    -12},
     Sound{"gameOver",     gameOver,      -4},
+    Sound{"gameWin",      gameWin,       -5},
 };
 // clang-format on
 

@@ -10,6 +10,8 @@ struct AudioSettings {
     std::string_view layerBounce = "Music/layerBounce";
     std::string_view playerHit = "Music/playerHit";
     std::string_view gameOver = "Music/gameOver";
+    /// No step plays it: a won level is heard through its reward panel.
+    std::string_view gameWin = "Music/gameWin";
 
     bool isVibrationEnabled = true;
     int shortVibrationMillis = 15;

@@ -61,7 +61,9 @@ void GameOverTimePanel::UserVideoOnClick()
     CountdownIE.suspend();
     CountdownBarIE.suspend();
     // Without the SDK the request is never answered, and the frozen countdown would never bring this button.
-    Btn_tanks->show();
+    // Any other request ends in a success or a failure, and a failure lets the countdown bring it.
+    if (!Andrio::answersVideoRequests())
+        Btn_tanks->show();
 
     const auto revive = [this] {
         CloseView();

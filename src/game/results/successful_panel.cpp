@@ -209,11 +209,15 @@ void SuccessfulPanel::bgColorChange(float x)
 
     videoGetDiamondsMultiple = inCentre ? maxNumber : inMiddle ? midNumber : minNumber;
     Image_Arrow->color = inCentre ? kCentreColor : inMiddle ? kMiddleColor : kOuterColor;
-    showZone(*Image_leftMinMultiple, "left_bg", inOuter && x < 0);
+    // The centre leaves the outer zones as they were, and the outer zones leave the centre.
     showZone(*Image_leftMidMultiple, "mid_bg", inMiddle && x < 0);
-    showZone(*Image_maxMultiple, "max_bg", inCentre);
     showZone(*Image_rightMidMultiple, "mid_bg", inMiddle && x > 0);
-    showZone(*Image_rightMinMultiple, "right_bg", inOuter && x > 0);
+    if (!inOuter)
+        showZone(*Image_maxMultiple, "max_bg", inCentre);
+    if (!inCentre) {
+        showZone(*Image_leftMinMultiple, "left_bg", inOuter && x < 0);
+        showZone(*Image_rightMinMultiple, "right_bg", inOuter && x > 0);
+    }
 }
 
 void SuccessfulPanel::getBaseDiamond()

@@ -23,9 +23,6 @@ namespace {
 
 using namespace engine;
 
-/// Long enough to see the ball land or shatter before a result covers it.
-constexpr float kGlimpseSeconds = 0.35F;
-
 HeadContrl& head()
 {
     return *Ref(Global::HeadCtr);
@@ -45,29 +42,22 @@ void GamesController::onCreate()
     };
     Button_Apply = menuButton("ApplyPanel", &GamesController::OpenTaskList);
     Button_Skins = menuButton("SkinsPanel", &GamesController::OpenSkinsList);
-    shopButton_ = menuButton("ShopPanel", &GamesController::OpenShop);
+    menuButton("ShopPanel", &GamesController::OpenShop);
     menuButton("SettingPanel", &GamesController::OpenSettingPanel);
 }
 
 void GamesController::routeRoundEvents()
 {
-    HGameManager::OnGameWin.add([this](bool bonus) {
-        afterAGlimpse([bonus] {
-            if (bonus)
-                head().OpenGameBounsPanel();
-            else
-                head().OpenGameSuccessView(true);
-        });
+    // At once: the panel's own pop-up is what the player sees of the change.
+    HGameManager::OnGameWin.add([](bool bonus) {
+        if (bonus)
+            head().OpenGameBounsPanel();
+        else
+            head().OpenGameSuccessView(true);
     });
-    HGameManager::OnGameOverTime.add([this](bool) { afterAGlimpse([] { head().OpenGameOverTimePanel(); }); });
-    HGameManager::OnGameOver.add([this](bool) { afterAGlimpse([] { head().OpenGameFailPanel(); }); });
+    HGameManager::OnGameOverTime.add([](bool) { head().OpenGameOverTimePanel(); });
+    HGameManager::OnGameOver.add([](bool) { head().OpenGameFailPanel(); });
     HGameManager::OnGameSpecial.add([](bool) { SpecialPanel::instance->ShowPanel(); });
-}
-
-void GamesController::afterAGlimpse(std::function<void()> openResult) const
-{
-    // The panel opens only then, so that its pop-up, its sounds and its countdown are all seen and heard.
-    after(kGlimpseSeconds, std::move(openResult));
 }
 
 void GamesController::onStart()
@@ -116,10 +106,8 @@ void GamesController::close()
 
 void GamesController::setFlag()
 {
-    // In the middle of a level the whole menu is away, and these two wait for it to come back.
-    const bool shown = Global::showAward() && shopButton_->isActive();
-    Button_Apply->setActive(shown);
-    Button_Skins->setActive(shown);
+    Button_Apply->setActive(Global::showAward());
+    Button_Skins->setActive(Global::showAward());
 }
 
 void GamesController::showGuide()

@@ -4,7 +4,6 @@
 #include "foundation/events/listener.hpp"
 #include "foundation/value.hpp"
 
-#include <functional>
 #include <memory>
 
 namespace tumblor {
@@ -48,13 +47,10 @@ protected:
 
 private:
     void routeRoundEvents();
-    /// Runs what opens a round's result once the player has seen how the round ended.
-    void afterAGlimpse(std::function<void()> openResult) const;
     void showGuidePage(bool first) const;
 
     engine::Ref<engine::Object> Button_Apply;
     engine::Ref<engine::Object> Button_Skins;
-    engine::Ref<engine::Object> shopButton_;
 };
 
 } // namespace tumblor

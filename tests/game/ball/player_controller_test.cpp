@@ -82,6 +82,14 @@ TEST_F(Ball, EachLayerPaysAsTheDropBeginsAndScoresAsItBreaks)
         << "the win has no sound of its own";
 }
 
+TEST_F(Ball, HasAPackagedClipForEachOfItsMomentsThoughNoneIsPlayedForTheWin)
+{
+    for (const std::string_view clip :
+         {clips.layerBreak, clips.layerBounce, clips.playerHit, clips.gameOver, clips.gameWin})
+        playBallClip(clip);
+    EXPECT_EQ(heard.size(), 5) << "a missing one is logged and not played";
+}
+
 TEST_F(Ball, FastTapsNeverBreakALayerTwice)
 {
     std::vector<int> broken;

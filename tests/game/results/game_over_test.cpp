@@ -65,6 +65,20 @@ TEST_F(GameOver, TheCountdownWaitsForAVideoAndGoesOnWhenItIsClosedEarly)
     EXPECT_TRUE(game().isVisible("GameFailPanel"));
 }
 
+TEST_F(GameOver, AVideoAskedForEarlyHoldsBackTheRefusalUntilTheCountdownBringsIt)
+{
+    offerContinue(0.5);
+    game().tap("GameOverTimePanel/btnVideo");
+    game().step(1);
+    EXPECT_FALSE(game().isVisible("GameOverTimePanel/btnNo")) << "the video is on its way";
+    abandonVideo();
+    EXPECT_EQ(game().text("txtTime"), "4");
+    EXPECT_FALSE(game().isVisible("GameOverTimePanel/btnNo"));
+    game().step(1);
+    EXPECT_EQ(game().text("txtTime"), "3");
+    EXPECT_TRUE(game().isVisible("GameOverTimePanel/btnNo"));
+}
+
 TEST_F(GameOver, AVideoThatArrivesAfterARefusalRevivesNothing)
 {
     sdk().videoReady = false;

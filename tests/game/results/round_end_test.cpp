@@ -31,6 +31,7 @@ protected:
         engine::audio::onPlay.add([this](std::string_view clip, float, float) { heard_.emplace_back(clip); });
     }
 
+    /// Plays up to the end of the round, and hears only what comes with that end.
     void endRound(const Ending& ending)
     {
         if (ending.level > 0) {
@@ -38,38 +39,21 @@ protected:
             GameController::Instance->NextLevelButton();
             game().step(2);
         }
-        if (ending.layersFirst == kWin) {
-            game().play();
-        } else {
-            if (ending.layersFirst > 0)
-                game().play(ending.layersFirst);
-            game().crash();
-        }
+        if (ending.layersFirst > 0)
+            game().play(ending.layersFirst);
         heard_.clear();
+        if (ending.layersFirst == kWin)
+            game().play();
+        else
+            game().crash();
     }
 
-    /// Shown, and not wholly clear.
-    bool isSeen(std::string_view panel) { return game().isVisible(panel) && game().find(panel).alpha > 0; }
+    /// Shown, and not made clear in any way.
+    bool isSeen(std::string_view panel) { return game().isVisible(panel) && game().find(panel).alpha == 1; }
 
     float growth(std::string_view panel) { return game().find(panel).part("main").scale.x; }
 
     bool wasHeard(std::string_view clip) const { return std::ranges::find(heard_, clip) != heard_.end(); }
-
-    /// The frames that it takes for the panel to be seen.
-    int framesUntilSeen(std::string_view panel)
-    {
-        constexpr int kPatience = 120;
-        for (int frames = 1; frames <= kPatience; ++frames) {
-            game().frame();
-            if (isSeen(panel))
-                return frames;
-            if (game().isVisible(panel)) {
-                ADD_FAILURE() << panel << " can be tapped, though it is clear, " << frames << " frames after";
-                return 0;
-            }
-        }
-        return kPatience + 1;
-    }
 
 private:
     std::vector<std::string> heard_;
@@ -77,21 +61,20 @@ private:
 
 class EachRoundEnd : public RoundEnd, public testing::WithParamInterface<Ending> {};
 
-TEST_P(EachRoundEnd, OpensItsPanelAfterAGlimpseOfTheBallAndPopsItUpInSight)
+TEST_P(EachRoundEnd, OpensItsPanelAsTheRoundEndsAndPopsItUpInSight)
 {
     const Ending& ending = GetParam();
     endRound(ending);
     if (ending.layersFirst != kWin) {
         ASSERT_EQ(GameController::Score() >= 10, ending.layersFirst > 0) << "the score decides the panel";
     }
-    EXPECT_FALSE(wasHeard(ending.sound));
-
-    const int frames = framesUntilSeen(ending.panel);
-    EXPECT_GE(frames, 15) << "the ball is to be seen first";
-    EXPECT_LE(frames, 30);
+    EXPECT_TRUE(isSeen(ending.panel)) << "in the frame of the landing or the shattering";
     EXPECT_TRUE(wasHeard(ending.sound));
     EXPECT_LT(growth(ending.panel), 0.3F) << "its pop-up has only begun";
-    game().step(0.25);
+    game().step(0.1);
+    EXPECT_GT(growth(ending.panel), 0.3F);
+    EXPECT_LT(growth(ending.panel), 1);
+    game().step(0.15);
     EXPECT_EQ(growth(ending.panel), 1);
 }
 
@@ -102,15 +85,11 @@ INSTANTIATE_TEST_SUITE_P(Endings, EachRoundEnd,
                                          Ending{"diedEarly", 0, 0, "GameFailPanel", "Music/putdown"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RoundEnd, AWinClaimedBeforeItsPanelIsSeenIsNotClaimed)
+TEST_F(RoundEnd, AWinCanBeClaimedAsSoonAsItsPanelHasPoppedUp)
 {
     endRound({"won", 0, kWin, "SuccessfulPanel", ""});
-    game().step(0.1);
-    EXPECT_ANY_THROW(game().tap("SuccessfulPanel/btnNoShow"));
-    EXPECT_EQ(engine::preferences::getInt("isNoAdNum"), 0);
     EXPECT_EQ(GameData::Level(), 0);
-
-    game().until("SuccessfulPanel");
+    game().step(0.2);
     ASSERT_TRUE(isSeen("SuccessfulPanel"));
     game().tap("SuccessfulPanel/btnNoShow");
     EXPECT_EQ(engine::preferences::getInt("isNoAdNum"), 1);
@@ -119,7 +98,8 @@ TEST_F(RoundEnd, AWinClaimedBeforeItsPanelIsSeenIsNotClaimed)
 TEST_F(RoundEnd, TheContinueOfferIsSeenForItsWholeFiveSeconds)
 {
     endRound({"diedWell", 0, 12, "GameOverTimePanel", ""});
-    framesUntilSeen("GameOverTimePanel");
+    EXPECT_TRUE(isSeen("GameOverTimePanel"));
+    EXPECT_EQ(game().text("txtTime"), "5");
     game().step(4.9);
     EXPECT_EQ(game().text("txtTime"), "1");
     EXPECT_FALSE(game().isVisible("GameFailPanel"));

@@ -69,26 +69,30 @@ TEST_F(LevelWin, ASmallBaseAmountKeepsTwoDecimalsAndALargerOneIsWhole)
     }
 }
 
-TEST_F(LevelWin, ThePointerLightsExactlyTheZoneThatItPays)
+TEST_F(LevelWin, ThePointerLightsTheZoneThatItPaysAndTheZonesAwayFromItKeepTheirLook)
 {
     const std::vector<std::string> zones{"minLeftImage", "midLeftImage", "MaxImage", "midRightImage",
                                          "minRightImage"};
     struct Row {
         float x;
-        std::string zone;
+        std::vector<std::string> lit; ///< after all the rows before
     };
     win();
-    for (const Row& row : std::vector<Row>{{400, "minRightImage"},
-                                           {0, "MaxImage"},
-                                           {110, "MaxImage"},
-                                           {111, "midRightImage"},
-                                           {280, "midRightImage"},
-                                           {-110, "MaxImage"},
-                                           {-281, "minLeftImage"},
-                                           {-280, "midLeftImage"}}) {
+    for (const Row& row : std::vector<Row>{{200, {"midRightImage"}},
+                                           {400, {"minRightImage"}},
+                                           {0, {"MaxImage", "minRightImage"}},
+                                           {110, {"MaxImage", "minRightImage"}},
+                                           {111, {"midRightImage"}},
+                                           {280, {"midRightImage"}},
+                                           {-110, {"MaxImage"}},
+                                           {-281, {"minLeftImage", "MaxImage"}},
+                                           {-280, {"midLeftImage"}},
+                                           {-400, {"minLeftImage"}},
+                                           {300, {"minRightImage"}}}) {
         SuccessfulPanel::instance->bgColorChange(row.x);
         for (const std::string& zone : zones)
-            EXPECT_EQ(game().sprite(zone).ends_with("_select"), zone == row.zone) << row.x << zone;
+            EXPECT_EQ(game().sprite(zone).ends_with("_select"), std::ranges::count(row.lit, zone) == 1)
+                << row.x << zone;
     }
 
     drawDiamonds(5);

@@ -93,7 +93,7 @@ TEST_F(HeadUpDisplay, ABatchCreditsItsAmountOnceWhenTheLastItemLands)
     EXPECT_THAT(head().animationBase->children(), IsEmpty());
 }
 
-TEST_F(HeadUpDisplay, TheRewardButtonsFollowTheRemoteSwitchButNeverShowInMidLevel)
+TEST_F(HeadUpDisplay, TheRewardButtonsFollowTheRemoteSwitchAlsoInMidLevel)
 {
     const auto buttons = [&] {
         return int{game().isVisible("ApplyPanel")} + int{game().isVisible("SkinsPanel")};
@@ -110,8 +110,13 @@ TEST_F(HeadUpDisplay, TheRewardButtonsFollowTheRemoteSwitchButNeverShowInMidLeve
     EXPECT_EQ(buttons(), 0);
 
     game().play(1);
+    EXPECT_FALSE(game().isVisible("ShopPanel"));
     switchRewards(true);
+    EXPECT_EQ(buttons(), 2) << "without the rest of the menu";
+    EXPECT_FALSE(game().isVisible("ShopPanel"));
+    switchRewards(false);
     EXPECT_EQ(buttons(), 0);
+    switchRewards(true);
     GameController::Instance->ReplayLevelButton();
     EXPECT_EQ(buttons(), 2);
 }
