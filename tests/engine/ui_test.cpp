@@ -97,14 +97,14 @@ TEST(Input, OneToggleOfAGroupIsOn)
     EXPECT_TRUE(sheet.part<Toggle>("b").isOn());
 }
 
-TEST(Input, AFieldCountsCharactersNotBytes)
+TEST(Input, AFieldTakesAllButControlCharactersAndErasesWholeCharacters)
 {
     const Node field("field", {Node("Text").size(500, 80).with<Text>(), Node("Placeholder"), Node("Caret")});
-    const auto& typed = show({field.with<InputField>(4)}).part<InputField>("field");
+    const auto& typed = show({field.with<InputField>()}).part<InputField>("field");
     input::type("é\n中😀xyz");
-    EXPECT_EQ(typed.text(), "é中😀x");
-    input::pressKey(U'\b');
-    input::pressKey(U'\b');
+    EXPECT_EQ(typed.text(), "é中😀xyz");
+    for (int erased = 0; erased < 4; ++erased)
+        input::pressKey(U'\b');
     EXPECT_EQ(typed.text(), "é中");
     EXPECT_FALSE(field.object().part("Placeholder").isVisible());
 }

@@ -3,6 +3,8 @@
 #include "foundation/events/notificationcenter.hpp"
 #include "foundation/global.hpp"
 #include "foundation/language/word.hpp"
+#include "net/net_work_ctrl.hpp"
+#include "net/protocol_code.hpp"
 #include "screens/debug/gm_node.hpp"
 #include "server/local_server.hpp"
 #include "state/card_manager.hpp"
@@ -134,6 +136,30 @@ TEST_F(DebugPanel, SwitchesLanguageAndRegionOnTheOpenScreens)
     EXPECT_EQ(game().find("countryNodeMain/Content").children().size(), 1);
 }
 
+TEST_F(DebugPanel, AWipeSendsTheServerOnlyTheEmptiedState)
+{
+    openAs(true);
+    tap("onAddLevel");
+    awaitReplies();
+    LocalServer& server = *game().app().localServer();
+    server.stop();
+    game().until([] { return !NetWorkCtrl::Instance().isNetValid(); }, "the link to drop");
+
+    // Kept until the link is back, so that every message of the wipe can be counted.
+    const std::size_t before = NetWorkCtrl::Instance().unanswered();
+    tap("onBtnRenew");
+    EXPECT_EQ(NetWorkCtrl::Instance().unanswered() - before, 1);
+    const Value& sent = ProtocolCode::C2S_preference["data"];
+    EXPECT_EQ(sent["key"], "LocalData");
+    const Value wiped = parseJson(toText(sent["value"]));
+    for (const char* section : {"GameData", "RedeemAward", "OtherData"})
+        EXPECT_EQ(wiped[section], Value::object()) << section;
+
+    server.start();
+    awaitReplies();
+    EXPECT_EQ(server.preferences(OtherData::userid)["LocalData"], toText(sent["value"]));
+}
+
 TEST_F(DebugPanel, AfterAWipeTheGameGoesOnAsAFreshInstall)
 {
     constexpr int kPiece = 1010000;
@@ -150,7 +176,6 @@ TEST_F(DebugPanel, AfterAWipeTheGameGoesOnAsAFreshInstall)
         game().until([&] { return mirrored().find(R"("GameData":{})") != std::string::npos; }, "the mirror");
         game().step(1);
         EXPECT_EQ(game().text("coinNum"), "0");
-        EXPECT_EQ(CardManager::Instance().GetAllCard().front().number, 0);
         tap("onBtnClose");
         tap("SettingPanel/CloseView");
         game().play(3);
@@ -159,6 +184,7 @@ TEST_F(DebugPanel, AfterAWipeTheGameGoesOnAsAFreshInstall)
 
     openAs(true);
     EXPECT_EQ(GameData::Level(), 0);
+    EXPECT_EQ(std::ranges::find(CardManager::Instance().GetAllCard(), kPiece, &CardInfo::id)->number, 0);
     EXPECT_GT(RedeemAward::getCurrentCoin(), 0);
     EXPECT_LT(RedeemAward::getCurrentCoin(), 10000);
 }

@@ -1,5 +1,6 @@
 #include "engine/scene/scene.hpp"
 #include "engine/system/preferences.hpp"
+#include "engine/ui/input.hpp"
 #include "game/ball/game_controller.hpp"
 #include "screens/shop/shop_panel_view.hpp"
 #include "state/game_data.hpp"
@@ -137,7 +138,7 @@ TEST_F(Shop, ReopeningItChangesNoSkinUntilOneIsTapped)
     arrive();
     open();
     select("bishou");
-    tap("ShopPanel/above");
+    close();
     GameData::Level(20);
     GameData::setInfoToInt("resurrectionNum", 5);
     open();
@@ -155,6 +156,27 @@ TEST_F(Shop, ReopeningItChangesNoSkinUntilOneIsTapped)
     EXPECT_TRUE(wears("guilian"));
     EXPECT_THAT(tiles("Lock", false), ElementsAre("default", "bishou", "guilian"));
     EXPECT_TRUE(GameData::ballSkinPermission("bishou") && GameData::ballSkinPermission("guilian"));
+}
+
+TEST_F(Shop, ATapAboveItReachesNothingAndOnlyItsCloseButtonSlidesItDown)
+{
+    arrive();
+    open();
+    const engine::Vec2 menu(game().find("PlayScreen/SettingPanel").worldPosition());
+    EXPECT_EQ(&engine::input::hitTest(menu).handler->object(), &shop().object());
+    const engine::Pointer finger{1, menu};
+    engine::input::press(finger);
+    engine::input::release(finger);
+    game().step(0.5);
+    EXPECT_TRUE(game().isVisible("ShopPanel/CloseView"));
+    EXPECT_FALSE(game().isVisible("voiceText")) << "the settings have opened";
+
+    const float open = game().find("ShopPanel/main").worldPosition().y;
+    game().tap("ShopPanel/CloseView");
+    game().step(0.1);
+    EXPECT_LT(game().find("ShopPanel/main").worldPosition().y, open);
+    game().step(0.3);
+    EXPECT_FALSE(game().isVisible("ShopPanel/CloseView"));
 }
 
 TEST_F(Shop, AStoredSkinThatItDoesNotHaveCountsAsTheFirst)

@@ -43,7 +43,7 @@ void InputField::takeFocus()
 void InputField::insert(std::string_view typed)
 {
     std::u32string characters = utf8::decode(text_);
-    while (!typed.empty() && characters.size() < mostCharacters_)
+    while (!typed.empty())
         if (const char32_t code = utf8::take(typed); !isControl(code))
             characters += code;
     change(characters);

@@ -10,12 +10,10 @@ class Text;
 /// the child "Caret" behind the text while it has the focus, which it takes when it is shown or tapped.
 class InputField : public PointerHandler {
 public:
-    explicit InputField(std::size_t mostCharacters) : mostCharacters_(mostCharacters) {}
-
     static InputField* focused();
 
     const std::string& text() const { return text_; }
-    /// Appends what fits, leaving control characters out.
+    /// Appends what was typed, leaving control characters out.
     void insert(std::string_view typed);
     void eraseLast();
 
@@ -34,7 +32,6 @@ private:
     void takeFocus();
     void change(const std::u32string& characters);
 
-    std::size_t mostCharacters_;
     std::string text_;
     Ref<Text> label_;
     Ref<Object> placeholder_;

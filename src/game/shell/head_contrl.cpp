@@ -127,24 +127,22 @@ void HeadContrl::setGameLevel()
 void HeadContrl::setDiamomdTips(double num)
 {
     setDiaRecAniTip();
-    showTip(*DiamonNode, num, diamondTip_);
+    showTip(*DiamonNode, num);
 }
 
 void HeadContrl::setCoinTips(double num, bool isBao)
 {
     if (isBao)
         setCoinRecAniTip();
-    showTip(*CreditNode, num, coinTip_);
+    showTip(*CreditNode, num);
 }
 
-void HeadContrl::showTip(const Object& counter, double num, RoutineHandle& blinking)
+void HeadContrl::showTip(const Object& counter, double num)
 {
     auto& tip = counter.part<Text>("tips");
     tip.setText((num >= 0 ? "+" : "") + generalText(num));
     tip.show();
-    // The previous tip's routine would hide this one early.
-    blinking.stop();
-    blinking = run(fadeInFadeOut(tip.object(), kTipFadeSeconds, kTipPauseSeconds, kTipFadeSeconds));
+    run(fadeInFadeOut(tip.object(), kTipFadeSeconds, kTipPauseSeconds, kTipFadeSeconds));
 }
 
 void HeadContrl::setDiaRecAniTip()

@@ -100,12 +100,10 @@ protected:
 
 private:
     void launch(int num, int type, double Dia, const std::string& from, const Callback& callback);
-    void showTip(const engine::Object& counter, double num, engine::RoutineHandle& blinking);
+    void showTip(const engine::Object& counter, double num);
 
     int mOldCoin = 0;
     double mOldDiamo = 0;
-    engine::RoutineHandle coinTip_;
-    engine::RoutineHandle diamondTip_;
 };
 
 } // namespace tumblor

@@ -1,6 +1,5 @@
 #include "screens/debug/gm_node.hpp"
 
-#include "engine/scene/scene.hpp"
 #include "engine/ui/text.hpp"
 #include "foundation/basic.hpp"
 #include "foundation/events/notificationcenter.hpp"
@@ -8,14 +7,12 @@
 #include "foundation/language/word.hpp"
 #include "foundation/numbers.hpp"
 #include "foundation/utils_log.hpp"
-#include "game/ball/model_skin_controller.hpp"
 #include "game/shell/main_ctr.hpp"
 #include "game/shell/panel_manager.hpp"
 #include "net/socket_send.hpp"
 #include "platform/andrio.hpp"
 #include "platform/native_interface.hpp"
 #include "state/card_data.hpp"
-#include "state/card_manager.hpp"
 #include "state/game_data.hpp"
 #include "state/local_data.hpp"
 #include "state/local_save.hpp"
@@ -52,15 +49,6 @@ void goToLevel(int level)
 {
     GameData::Level(level);
     notify(EventID::GM_LEVEL);
-}
-
-/// Of the progress, these two live on in the scene.
-void dropSkins()
-{
-    Ref(scene::findComponent<ModelSkinController>())->SwithToModel(0);
-    CardManager& catalogue = CardManager::Instance();
-    for (const CardInfo& piece : catalogue.GetAllCard())
-        catalogue.AddNumberOfCards(piece.id, -piece.number);
 }
 
 } // namespace
@@ -185,7 +173,6 @@ void GMNode::onBtnRenew()
 {
     if (!OtherData::gm_user)
         return;
-    dropSkins();
     LocalData::emptySections();
     LocalData::saveDataToLocal();
     LocalSave::clear();

@@ -67,7 +67,6 @@ void CashListPanelView::setData()
 
 void CashListPanelView::S2C_202202_duihuan_list(const Value& reply)
 {
-    part("waiting").hide();
     if (toastError(reply) || !has(reply, "data"))
         return;
     const Value& data = field(reply, "data");

@@ -49,8 +49,6 @@ void IconScrollView::setData(const Value& offer) const
     part<Text>("txtCoin").setText(Word::view(price->word, groupedText(cost)));
     part<Text>("txtCell").setText(Word::view("ProcessingBar", groupedText(balance), groupedText(cost)));
     fillProgress(part<Image>("progressBar"), balance, cost);
-    part("affordable").setActive(cost <= balance);
-    part("outOfReach").setActive(cost > balance);
 }
 
 } // namespace tumblor

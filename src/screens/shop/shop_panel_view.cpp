@@ -69,7 +69,6 @@ void ShopPanelView::onCreate()
     _modelSkinController = scene::findComponent<ModelSkinController>();
     onTap(*this, "_buyButton", &ShopPanelView::OnItemBuyClick);
     onTap(*this, "CloseView", &ShopPanelView::CloseView);
-    onTap(*this, "above", &ShopPanelView::CloseView);
 
     showTerms(Terms::None);
     for (Object* tile : part("_dataRootObject").children())
@@ -174,7 +173,7 @@ void ShopPanelView::equip(int index)
     _activeIndex = index;
     for (const auto& entry : _itemControllers)
         entry->part("Background").setActive(entry->data._index == index);
-    showTerms(Terms::Equipped);
+    showTerms(Terms::None);
     _modelSkinController->SwithToModel(index);
 }
 
@@ -202,7 +201,6 @@ void ShopPanelView::showPrice(const ShopItemData& skin)
 
 void ShopPanelView::showTerms(Terms terms)
 {
-    part("equipped").setActive(terms == Terms::Equipped);
     _tips->setActive(terms == Terms::Condition);
     barBg->setActive(terms == Terms::Condition);
     _buyButton->setActive(terms == Terms::Price);

@@ -38,7 +38,7 @@ protected:
 
 private:
     /// What stands below the tiles.
-    enum class Terms { None, Equipped, Condition, Price };
+    enum class Terms { None, Condition, Price };
 
     void addEntry(engine::Object& tile);
     bool hasEntry(int index) const { return index >= 0 && index < std::ssize(_itemControllers); }

@@ -1,4 +1,3 @@
-#include "engine/ui/button.hpp"
 #include "engine/ui/toggle.hpp"
 #include "screens/shop/shop_panel_view.hpp"
 #include "templates/meta/meta.hpp"
@@ -77,22 +76,14 @@ Node entries()
 /// What the selected skin takes; one of these shows at a time.
 Node terms()
 {
-    return Node(
-        "terms",
-        {
-            label("_tips", "", theme::kBody, 920).at(0, 44),
-            bar("barBg", "bar", theme::kGreen, 700, 64)
-                .at(0, -36)
-                .holding({label("_percentTips", "", theme::kBadge.sized(38), 600)}),
-            button("_buyButton", theme::kPrimary, "", "head_coin", 440),
-            button("_watchButton", theme::kSecondary, "", "glyph_video", 440),
-            row("equipped",
-                {
-                    icon("sparkle", "sparkle", 56, theme::kGold),
-                    icon("tick", "circle", 120, theme::kGreen).holding({icon("Icon", "glyph_check", 72)}),
-                    icon("sparkle", "sparkle", 56, theme::kGold),
-                }),
-        });
+    return Node("terms", {
+                             label("_tips", "", theme::kBody, 920).at(0, 44),
+                             bar("barBg", "bar", theme::kGreen, 700, 64)
+                                 .at(0, -36)
+                                 .holding({label("_percentTips", "", theme::kBadge.sized(38), 600)}),
+                             button("_buyButton", theme::kPrimary, "", "head_coin", 440),
+                             button("_watchButton", theme::kSecondary, "", "glyph_video", 440),
+                         });
 }
 
 } // namespace
@@ -101,15 +92,14 @@ Node shopPanel()
 {
     // Low and undimmed, so that the ball can be seen to change. Its foot is off the screen.
     const Node drawer = card("main", 1040, 880).anchor(edge::kBottom).at(0, 350);
-    drawer.holding({
-        title(word("Shop"), theme::kRibbon, 640),
-        closeButton("CloseView").at(-70, -14),
-        entries().at(0, 140),
-        terms().at(0, -200),
-    });
-    // The menu stays in plain view, so a tap up there has to do something.
-    const Node above = Node("above").fill(0, 0, 0, 880).with<engine::Button>(0.0F);
-    return sheet(drawer).holding({above}).with<ShopPanelView>();
+    // The menu stays in plain view above the drawer, and the sheet keeps taps there from reaching it.
+    return sheet(drawer.holding({
+                     title(word("Shop"), theme::kRibbon, 640),
+                     closeButton("CloseView").at(-70, -14),
+                     entries().at(0, 140),
+                     terms().at(0, -200),
+                 }))
+        .with<ShopPanelView>();
 }
 
 } // namespace tumblor::templates

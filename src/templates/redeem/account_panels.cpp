@@ -8,7 +8,6 @@ namespace tumblor::templates {
 namespace {
 
 constexpr int kGames = 6;
-constexpr std::size_t kLongestPlayerId = 64;
 
 /// For a button whose face changes colour under its text.
 constexpr theme::Finish kChanging{theme::kIdle.picture, theme::kInk};
@@ -45,7 +44,7 @@ Node playerIdField()
             label("Text", "", type.left(), 700, 104),
             box("Caret", theme::kBlue, 5, 0, 2),
         })
-        .with<engine::InputField>(kLongestPlayerId);
+        .with<engine::InputField>();
 }
 
 } // namespace

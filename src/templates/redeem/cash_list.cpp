@@ -42,22 +42,6 @@ Node detail(std::string_view name, const Caption& caption, const theme::Type& ty
     return label(name, caption, type.left(), kDetailsWidth, height).at(kDetailsX, y);
 }
 
-/// Looks like a button, though it is the whole card that is tapped.
-Node invitation(std::string_view name, const theme::Finish& finish)
-{
-    const Node caption = label("Text", word("Redeem"), theme::kBadge.sized(36).edged(finish.edge), 200);
-    return image(name, finish.picture).size(250, 92).at(335, 72).holding({caption.at(0, 4)});
-}
-
-/// On the page until the server first answers.
-Node waitingNote()
-{
-    return Node("waiting", {
-                               floating(icon("mascot", "mascot", 300)).at(0, 220),
-                               label("Text", word("Loading"), theme::kHeading.colored(theme::kMuted)),
-                           });
-}
-
 } // namespace
 
 Node cashListPanel()
@@ -70,8 +54,7 @@ Node cashListPanel()
         .modify = "btnModify",
         .reselect = "CallOpenGameSelect",
     });
-    const Node page =
-        Node("page", {waitingNote()}).fill(0, kGameHeaderHeight, 0, 0).with<engine::Tint>(kListPage);
+    const Node page = Node("page").fill(0, kGameHeaderHeight, 0, 0).with<engine::Tint>(kListPage);
     const Node main = Node("main", {header, page, scrollList(1).fill(0, kGameHeaderHeight, 0, 0)});
     return sheet(main.fill().with<engine::Tint>(theme::kPurple))
         .holding({redeemGuide().named("guide").hidden()})
@@ -83,8 +66,6 @@ Node offerCard()
     const Node face =
         giftCard(kOfferCardHeight, 74)
             .holding({
-                invitation("affordable", theme::kPrimary),
-                invitation("outOfReach", {theme::kIdle.picture, theme::kMuted}).hidden(),
                 detail("txtCoin", "", theme::kNote, -4),
                 countedBar("progressBar", theme::kGreen, icon("imgCell", "", 76)).at(kDetailsX + 28, -70),
             });

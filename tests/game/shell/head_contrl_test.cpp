@@ -55,7 +55,7 @@ TEST_F(HeadUpDisplay, TheCountersCountAndEndOnTheExactBalance)
     EXPECT_EQ(game().text("diamondNum"), "20000012.5");
 }
 
-TEST_F(HeadUpDisplay, ATipIsSignedAndANewOneGetsItsFullTime)
+TEST_F(HeadUpDisplay, ATipIsSignedAndTheEarlierOneStillEndsOnTime)
 {
     startWithoutRewards();
     head().setCoinTips(-2000, false);
@@ -65,9 +65,11 @@ TEST_F(HeadUpDisplay, ATipIsSignedAndANewOneGetsItsFullTime)
     head().setCoinTips(0, true);
     EXPECT_EQ(game().text("CreditNode/tips"), "+0");
     EXPECT_TRUE(game().isVisible("CreditNodeBao"));
-    game().step(1.9);
+    game().step(0.4);
     EXPECT_TRUE(game().isVisible("CreditNode/tips"));
     game().step(0.2);
+    EXPECT_FALSE(game().isVisible("CreditNode/tips")) << "the first tip's time is up";
+    game().step(1.5);
     EXPECT_FALSE(game().isVisible("CreditNode/tips"));
 }
 

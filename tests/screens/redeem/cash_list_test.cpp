@@ -81,7 +81,6 @@ TEST_F(OffersList, MeasuresEachOfferAgainstItsOwnCurrency)
         EXPECT_EQ(game().text(path + "/txtCoin"), price);
         EXPECT_EQ(game().text(path + "/txtCell"), count);
         EXPECT_EQ(fill(path + "/progressBar"), filled);
-        EXPECT_EQ(game().isVisible(path + "/affordable"), filled == 1);
     }
 }
 
@@ -164,16 +163,18 @@ TEST_F(OffersList, ShowsOnlyPackagedPicturesAndKeepsItsCardsThroughARefusal)
     EXPECT_EQ(game().text("CashListPanel/SmallCard/txtGift"), "+7");
 }
 
-TEST_F(OffersList, SaysThatItIsLoadingUntilTheServerAnswers)
+TEST_F(OffersList, ShowsNoCardAreaUntilTheServerAnswers)
 {
     startWith(0);
     cutLink();
     game().tap("ApplyPanel");
     game().step(0.5);
-    EXPECT_TRUE(game().isVisible("CashListPanel/waiting"));
+    EXPECT_TRUE(game().isVisible("CashListPanel/txtID"));
+    for (const engine::Object* shown : game().find("CashListPanel/page").children())
+        EXPECT_FALSE(shown->isVisible()) << shown->name;
+    EXPECT_TRUE(game().find("CashListPanel/Content").children().empty());
     server().start();
     game().until(kFor500Diamonds);
-    EXPECT_FALSE(game().isVisible("CashListPanel/waiting"));
 }
 
 TEST_F(OffersList, FallsBackToTheDefaultGameOnlyWhenNoneIsChosen)

@@ -59,15 +59,24 @@ TEST_F(GameChoice, ATileStandsForTheGameThatItShows)
     EXPECT_EQ(GameData::getInfoToInt("gameType"), 106);
 }
 
-TEST_F(GameChoice, ThePlayerIdFieldTakes64CharactersAndIsSubmittedByTheEnterKey)
+TEST_F(GameChoice, APlayerIdIsTakenAsTypedHoweverLongAndSubmittedByTheEnterKey)
 {
-    startWith(0);
+    startWith(500);
     tapAndSettle("ApplyPanel");
     tapAndSettle("btnModify");
-    game().type(std::string(62, 'a') + "玩家 and more");
+    const std::string typed = " " + std::string(192, 'a') + "玩家 and b";
+    game().type(typed);
     engine::input::pressKey('\b');
     engine::input::pressKey('\r');
-    EXPECT_EQ(GameData::getInfoToText("userName"), std::string(62, 'a') + "玩");
+    const std::string entered = typed.substr(0, typed.size() - 1);
+    EXPECT_EQ(GameData::getInfoToText("userName"), entered);
+    settle();
+    EXPECT_THAT(server().preferences(OtherData::getUid())["LocalData"], testing::HasSubstr(entered));
+
+    tapAndSettle(kFor500Diamonds);
+    tapAndSettle("redeemGame");
+    ASSERT_EQ(orders().size(), 1);
+    EXPECT_EQ(orders()[0].playerId, entered);
 }
 
 TEST_F(GameChoice, AnEntryAndAChoiceMadeFromTheSkinsGoBackToTheSkins)
