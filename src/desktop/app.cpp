@@ -74,7 +74,12 @@ App::App(const Options& options)
     config_ = std::make_unique<Value>(loadConfig(options.config));
     makeFolder(dataFolder_);
     lock_.emplace(dataFolder_);
-    engine::preferences::open(dataFolder_ / "preferences.db");
+    try {
+        engine::preferences::open(dataFolder_ / "preferences.db");
+    } catch (...) {
+        lock_->withdraw();
+        throw;
+    }
     if (options.seed)
         engine::random::seed(*options.seed);
 }

@@ -10,6 +10,7 @@
 #include "state/game_data.hpp"
 #include "state/local_save.hpp"
 #include "state/other_data.hpp"
+#include "state/readable_fields.hpp"
 #include "state/redeem_award.hpp"
 
 #include <nlohmann/json.hpp>
@@ -42,13 +43,14 @@ bool attempt(const std::string& what, const Step& step)
     }
 }
 
-/// Hands each section its part of a document. Answers whether every section took its part.
+/// Hands each section its part of a document. Answers whether every section took the whole of its part.
 bool applyDocument(const Value& document)
 {
+    const int leftOut = fieldsLeftOut();
     bool whole = true;
     for (const auto& section : allTagInfo)
         whole = attempt("the section " + section->getTag(), [&] { section->toObj(document); }) && whole;
-    return whole;
+    return whole && fieldsLeftOut() == leftOut;
 }
 
 /// Keeps the stored document as it is, before a save writes over it: somebody may yet rescue what is in it.

@@ -20,8 +20,8 @@ public:
     /// Registers the sections and loads the local document. Saving before this is an error.
     static void init();
 
-    /// A section that cannot be applied is logged and skipped. A document that does not load whole is kept
-    /// under a key of its own before anything can write over it.
+    /// A section or a field that cannot be applied is logged and skipped. A document that does not load whole
+    /// is kept under a key of its own before anything can write over it.
     static void loadDataFromLocal();
 
     /// Applies the server's copy, unless both balances are above zero, and saves the result locally.

@@ -13,6 +13,8 @@ namespace {
 
 using Limits = std::numeric_limits<int>;
 
+int leftOut = 0;
+
 /// A whole number that is too large or too small for its type is brought within it, as the balances are.
 Value wholeNumber(const Value& value)
 {
@@ -62,9 +64,15 @@ Value readableFields(const Value& part, const Value& kinds, const std::string& s
             fields[key] = readable(value, field(kinds, key), where);
         } catch (const std::exception& failure) {
             UtilsLog::logError("Cannot load the field " + where + ": " + failure.what());
+            ++leftOut;
         }
     }
     return fields;
+}
+
+int fieldsLeftOut()
+{
+    return leftOut;
 }
 
 } // namespace tumblor

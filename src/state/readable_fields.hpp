@@ -12,4 +12,8 @@ namespace tumblor {
 /// that fits. The fields beside a bad one, and those that `kinds` lacks, stay as they are.
 Value readableFields(const Value& part, const Value& kinds, const std::string& section);
 
+/// How many fields `readableFields` has left out in the life of the process. A load that sees it grow has
+/// taken less than was saved.
+int fieldsLeftOut();
+
 } // namespace tumblor

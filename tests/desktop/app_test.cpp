@@ -4,13 +4,16 @@
 #include "support/journey.hpp"
 #include "support/temp_folder.hpp"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <fstream>
+#include <thread>
 #include <utility>
 
 namespace tumblor::test {
@@ -47,6 +50,90 @@ TEST(AppStart, ABadConfigFileIsOneClearLine)
                                             Not(HasSubstr("hush")), Not(HasSubstr("\n"))));
         }
     }
+}
+
+/// What a start in the folder is refused with; empty when it goes on.
+std::string refusalIn(const std::filesystem::path& folder)
+{
+    try {
+        const App app({.data = folder});
+        return "";
+    } catch (const std::runtime_error& refusal) {
+        return refusal.what();
+    }
+}
+
+auto isTheUsualLineFor(const std::filesystem::path& folder)
+{
+    return AllOf(testing::StartsWith("cannot use the data folder " + folder.string() + ": "),
+                 Not(HasSubstr("\n")));
+}
+
+// Nothing but a plain file of the folder's own can hold the lock, and none of them makes the start wait.
+TEST(AppStart, ALockThatIsNoPlainFileIsTurnedAway)
+{
+    const TempFolder folder;
+    const std::filesystem::path elsewhere = folder.path() / "elsewhere", lock = "tumblor.lock";
+    std::filesystem::create_directory(elsewhere);
+    std::ofstream(elsewhere / "file");
+    const struct {
+        const char* what;
+        void (*make)(const std::filesystem::path& lock, const std::filesystem::path& elsewhere);
+    } cases[] = {
+        {"a folder", [](const auto& lock, const auto&) { std::filesystem::create_directory(lock); }},
+        {"a link to a file elsewhere",
+         [](const auto& lock, const auto& elsewhere) {
+             std::filesystem::create_symlink(elsewhere / "file", lock);
+         }},
+        {"a link to nothing",
+         [](const auto& lock, const auto& elsewhere) {
+             std::filesystem::create_symlink(elsewhere / "new", lock);
+         }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        const std::filesystem::path data = folder.path() / what;
+        std::filesystem::create_directory(data);
+        make(data / lock, elsewhere);
+        EXPECT_THAT(refusalIn(data), isTheUsualLineFor(data));
+    }
+    EXPECT_FALSE(std::filesystem::exists(elsewhere / "new"));
+}
+
+TEST(AppStart, ALockThatIsAPipeIsTurnedAwayWithoutWaitingForAWriter)
+{
+    const TempFolder folder;
+    const std::filesystem::path pipe = folder.path() / "tumblor.lock";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    std::fflush(nullptr);
+    const pid_t start = fork();
+    ASSERT_GE(start, 0);
+    if (start == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        _exit(testing::Matches(isTheUsualLineFor(folder.path()))(refusalIn(folder.path())) ? 0 : 1);
+    }
+
+    // A start that opened the pipe to read waits there for a writer. Being that writer sets it free, so that
+    // this test ends either way, and only a start that was refused passes.
+    int status = -1;
+    while (waitpid(start, &status, WNOHANG) == 0) {
+        if (const int writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0) {
+            waitpid(start, &status, 0);
+            close(writer);
+            break;
+        }
+        std::this_thread::yield();
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the start was not turned away";
+}
+
+// A start that is refused leaves the folder as it found it, without a lock that nobody holds.
+TEST(AppStart, ARefusedStartLeavesNoLockBehind)
+{
+    const TempFolder folder;
+    std::filesystem::create_directory(folder.path() / "preferences.db");
+    EXPECT_THAT(refusalIn(folder.path()), HasSubstr("preferences.db"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
 /// One copy of the game plays from a data folder at a time, so that none saves over what another has won.

@@ -220,6 +220,40 @@ TEST(StateDocument, ADocumentThatCannotBeReadIsKeptAsideBeforeASaveWritesOverIt)
     }
 }
 
+/// One field that the game cannot read costs the player what it held, unless the document outlives the save.
+TEST(StateDocument, AFieldThatCannotBeReadIsKeptWithItsDocumentBeforeASaveWritesOverIt)
+{
+    const struct {
+        const char* section;
+        const char* field;
+        const char* stored;
+    } cases[] = {
+        {"RedeemAward", "allCoin", R"("41O77")"},
+        {"GameData", "currentLevel", "[4]"},
+        {"RedeemAward", "allDiamon", R"("364,0")"},
+    };
+
+    for (const auto& [section, field, stored] : cases) {
+        SCOPED_TRACE(field);
+        engine::preferences::open(":memory:");
+        LocalData::restoreDefaults();
+        const std::string document = std::string(R"({")") + section + R"(": {")" + field + R"(": )" + stored +
+                                     R"(}, "OtherData": {"isRating": 1}})";
+        const test::CapturedLog log;
+        startWith(document);
+        // The start loads the document a second time before anything is saved.
+        LocalData::loadDataFromLocal();
+        EXPECT_EQ(OtherData::getInfoToInt("isRating"), 1);
+        EXPECT_TRUE(log.has(R"(kept under "LocalData.damaged")"));
+
+        GameData::AddPlayGameNum(1);
+        LocalData::loadDataFromLocal();
+        EXPECT_EQ(engine::preferences::getString("LocalData.damaged"), document);
+        EXPECT_FALSE(engine::preferences::has("LocalData.damaged2"));
+        EXPECT_EQ(savedState()["GameData"]["playGameNum"], 1);
+    }
+}
+
 TEST(StateDocument, TheServersCopyNeverOverwritesABalance)
 {
     const Value copy = parseJson(R"({"GameData": {"currentLevel": 9},

@@ -45,19 +45,6 @@ struct Rewind {
     }
 };
 
-/// Moves a damaged file and its journal to a name that is not taken, and tells it: somebody may yet rescue
-/// what is in them.
-std::string setAside(const std::filesystem::path& file)
-{
-    std::string aside = file.string() + ".damaged";
-    for (int number = 2; std::filesystem::exists(aside); ++number)
-        aside = file.string() + ".damaged" + std::to_string(number);
-    for (const char* suffix : {"", "-wal", "-shm"})
-        if (std::filesystem::exists(file.string() + suffix))
-            std::filesystem::rename(file.string() + suffix, aside + suffix);
-    return aside;
-}
-
 } // namespace
 
 Database::Error::Error(sqlite3* connection)
@@ -65,9 +52,22 @@ Database::Error::Error(sqlite3* connection)
 {
 }
 
+Database::Error::Error(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+
 bool Database::Error::isDamage() const
 {
     return code_ == SQLITE_NOTADB || code_ == SQLITE_CORRUPT;
+}
+
+bool Database::Error::isReadOnly() const
+{
+    return code_ == SQLITE_READONLY;
+}
+
+bool Database::Error::isMisfit() const
+{
+    // Our statements are right for our tables, so that an error in one means that the table is another.
+    return code_ == SQLITE_ERROR || code_ == SQLITE_CONSTRAINT || code_ == SQLITE_MISMATCH;
 }
 
 void Database::Close::operator()(sqlite3* connection) const
@@ -80,29 +80,34 @@ void Database::Close::operator()(sqlite3_stmt* statement) const
     sqlite3_finalize(statement);
 }
 
-Database::Database(const std::filesystem::path& file)
+Database::Database(const std::filesystem::path& file, ReadOnly readOnly)
 {
     sqlite3* connection = nullptr;
     const int status = sqlite3_open(file.c_str(), &connection);
     connection_.reset(connection);
     if (status != SQLITE_OK)
         throw Error(connection);
+    // Opening reads nothing yet; the first statement would.
+    if (readOnly == ReadOnly::Refused && isReadOnly())
+        throw Error(SQLITE_READONLY, "the file is read-only");
     sqlite3_busy_timeout(connection, kBusyMilliseconds);
     run("PRAGMA journal_mode = WAL");
     run("PRAGMA synchronous = NORMAL");
 }
 
 Database Database::openOrStartAnew(const std::filesystem::path& file,
-                                   const std::function<void(Database&)>& prepare)
+                                   const std::function<void(Database&)>& prepare, ReadOnly readOnly)
 {
     const auto open = [&] {
-        Database database(file);
+        Database database(file, readOnly);
         prepare(database);
         return database;
     };
     try {
         return open();
     } catch (const Error& failure) {
+        if (failure.isReadOnly())
+            throw std::runtime_error("cannot save in " + file.string() + ": " + failure.what());
         if (!failure.isDamage())
             throw std::runtime_error("cannot open " + file.string() + ": " + failure.what());
     }
@@ -110,9 +115,39 @@ Database Database::openOrStartAnew(const std::filesystem::path& file,
     return open();
 }
 
+std::string Database::setAside(const std::filesystem::path& file)
+{
+    std::string aside = file.string() + ".damaged";
+    for (int number = 2; std::filesystem::exists(aside); ++number)
+        aside = file.string() + ".damaged" + std::to_string(number);
+    for (const char* suffix : {"", "-wal", "-shm"})
+        if (std::filesystem::exists(file.string() + suffix))
+            std::filesystem::rename(file.string() + suffix, aside + suffix);
+    return aside;
+}
+
 bool Database::isReadOnly() const
 {
     return sqlite3_db_readonly(connection_.get(), "main") == 1;
+}
+
+void Database::rehearse(const std::function<void(Database&)>& writes)
+{
+    // Reads every page once, which is little for a small file, and finds pages that no read of the rows
+    // would: those of an index, say, which only a write goes through.
+    const auto verdict = run("PRAGMA quick_check(1)");
+    if (verdict.empty() || verdict[0].empty() || verdict[0][0] != Cell(std::string("ok")))
+        throw Error(SQLITE_CORRUPT, "a page of the file is damaged");
+    run("BEGIN");
+    try {
+        writes(*this);
+    } catch (...) {
+        // A failure may have taken the transaction back already.
+        if (!sqlite3_get_autocommit(connection_.get()))
+            run("ROLLBACK");
+        throw;
+    }
+    run("ROLLBACK");
 }
 
 std::vector<Database::Row> Database::run(std::string_view sql, std::initializer_list<Parameter> parameters)

@@ -20,9 +20,14 @@ struct Store {
 
 Store store;
 
-void load(Database& database)
+void createTable(Database& database)
 {
     database.run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)");
+}
+
+void load(Database& database)
+{
+    createTable(database);
     for (Database::Row& row : database.run("SELECT key, value FROM preferences"))
         if (const auto* key = std::get_if<std::string>(&row[0]))
             store.values[*key] = std::move(row[1]);
@@ -33,17 +38,46 @@ Database::Parameter parameterOf(const Database::Cell& cell)
     return std::visit([](const auto& value) { return Database::Parameter(value); }, cell);
 }
 
+/// Gives the file a value under the key, or takes the key out of it when there is none.
+void write(Database& database, std::string_view key, const Database::Cell* value)
+{
+    if (!value)
+        database.run("DELETE FROM preferences WHERE key = ?", {key});
+    else
+        // An update in place leaves the index alone, so that one page is written and not two.
+        database.run("INSERT INTO preferences VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2",
+                     {key, parameterOf(*value)});
+}
+
 /// Gives the file what the key holds in memory.
 void writeThrough(const std::string& key)
 {
     const auto found = store.values.find(key);
-    if (found == store.values.end())
-        store.database->run("DELETE FROM preferences WHERE key = ?", {key});
-    else
-        // An update in place leaves the index alone, so that one page is written and not two.
-        store.database->run(
-            "INSERT INTO preferences VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2",
-            {key, parameterOf(found->second)});
+    write(*store.database, key, found == store.values.end() ? nullptr : &found->second);
+}
+
+/// The writes of a save, each kind once, for a key that nobody uses.
+void writeEachWay(Database& database)
+{
+    const Database::Cell value = std::string("rehearsal");
+    for (const Database::Cell* written : {&value, &value, static_cast<const Database::Cell*>(nullptr)})
+        write(database, "preferences.rehearsal", written);
+}
+
+/// Keeps a file that no save reaches aside, and puts one in its place that holds all that was read of it.
+Database startAnewWithTheValues(const std::filesystem::path& file, const std::string& why)
+{
+    const std::string aside = Database::setAside(file);
+    log::warning(file.filename().string() + " cannot take a save (" + why + ") and was moved to " + aside +
+                 "; a new one holds what could be read of it");
+    Database database(file, Database::ReadOnly::Refused);
+    createTable(database);
+    // All or nothing, so that the new file never holds part of the player's values.
+    database.run("BEGIN");
+    for (const auto& [key, value] : store.values)
+        write(database, key, &value);
+    database.run("COMMIT");
+    return database;
 }
 
 /// Writes the keys that have changed, those that earlier writes could not write among them.
@@ -81,10 +115,22 @@ const T* find(std::string_view key)
 void open(const std::filesystem::path& file)
 {
     store = {};
-    Database database = Database::openOrStartAnew(file, load);
-    // A file that the user may not change opens all the same, and then every save would fail.
-    if (database.isReadOnly())
-        throw std::runtime_error("cannot save in " + file.string() + ": the file is read-only");
+    // A file that the user may not change would open all the same, and then every save would fail.
+    std::optional<Database> database = Database::openOrStartAnew(file, load, Database::ReadOnly::Refused);
+    try {
+        // A file may read well and yet refuse every write: a damaged index, or a table of another shape.
+        try {
+            database->rehearse(writeEachWay);
+        } catch (const Database::Error& failure) {
+            if (!failure.isDamage() && !failure.isMisfit())
+                throw;
+            database.reset();
+            database = startAnewWithTheValues(file, failure.what());
+        }
+    } catch (const Database::Error& failure) {
+        store = {};
+        throw std::runtime_error("cannot save in " + file.string() + ": " + failure.what());
+    }
     store.database = std::move(database);
 }
 

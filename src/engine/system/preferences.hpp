@@ -10,7 +10,9 @@
 namespace engine::preferences {
 
 /// From now on the values are those of the file; until then they live in memory. A file that is no database
-/// is set aside under another name. Throws when the file cannot be made, or can only be read.
+/// is set aside under another name; so is one that reads but would take no save (a damaged index, a table of
+/// another shape), and a new one then holds every value that could be read. Throws when the file cannot be
+/// made or can only be read, and then leaves nothing beside it.
 void open(const std::filesystem::path& file);
 
 std::string getString(std::string_view key, std::string_view fallback = "");
