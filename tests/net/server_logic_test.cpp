@@ -67,14 +67,13 @@ TEST_F(Login, AReloginDelayPausesForASecondMoreThanItNames)
     EXPECT_EQ(callbacks.size(), 1);
 }
 
-TEST_F(Login, AnErrorOrABrokenReplyKeepsTheCallerWaitingAndAnUpdateLetsItGo)
+TEST_F(Login, AnErrorKeepsTheCallerWaitingAndAnUpdateLetsItGo)
 {
     beginLogin(server.address());
     const Value request = acceptRegistration();
     Value refused = welcome(7);
     refused["err"] = "banned";
     answer(request, refused);
-    answer(request, welcome(40'000)); // more videos than 16 bits hold
     EXPECT_TRUE(callbacks.empty());
 
     Value update = welcome(7);
@@ -93,6 +92,54 @@ TEST_F(Login, AReplyWithoutARegionTableStillFinishes)
     EXPECT_THAT(callbacks, ElementsAre(true));
     EXPECT_EQ(OtherData::giftCurrency, "USD");
 }
+
+/// A reply whose reading stops at a member: one missing, or a number beyond 16 bits.
+struct BrokenMember {
+    const char* name;
+    const char* member;
+    Value value; // null for a missing one
+    /// What came before it and was written: the shield, the login days, the debug user, the account, the
+    /// server's saved state.
+    bool loginDays, gmUser, uid, savedState;
+};
+
+void PrintTo(const BrokenMember& broken, std::ostream* out)
+{
+    *out << broken.member << " " << toJson(broken.value);
+}
+
+class ReplyBrokenAtAMember : public Login, public testing::WithParamInterface<BrokenMember> {};
+
+TEST_P(ReplyBrokenAtAMember, FinishesWithWhatCameBefore)
+{
+    const BrokenMember& broken = GetParam();
+    Value reply = welcome(7);
+    if (broken.value.is_null())
+        reply["data"].erase(broken.member);
+    else
+        reply["data"][broken.member] = broken.value;
+    beginLogin(server.address());
+    answer(acceptRegistration(), reply);
+
+    EXPECT_THAT(callbacks, ElementsAre(true));
+    EXPECT_TRUE(OtherData::isShield);
+    EXPECT_EQ(OtherData::login_days == 4, broken.loginDays);
+    EXPECT_EQ(OtherData::gm_user, broken.gmUser);
+    EXPECT_EQ(OtherData::getUid() == "u7", broken.uid);
+    EXPECT_EQ(GameData::Info["currentLevel"] == 7, broken.savedState);
+    EXPECT_EQ(OtherData::giftCurrency, "USD") << "the region comes last";
+    EXPECT_EQ(log.count("The login reply is taken only in part"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Login, ReplyBrokenAtAMember,
+    testing::Values(BrokenMember{"NoBasic", "basic", nullptr, false, false, false, false},
+                    BrokenMember{"VideosPast16Bits", "video_cnt", 40'000, true, false, false, false},
+                    BrokenMember{"VideosOf2To64", "video_cnt", 18'446'744'073'709'551'616.0, true, false,
+                                 false, false},
+                    BrokenMember{"VersionPast16Bits", "user_ver", -40'000, true, true, false, false},
+                    BrokenMember{"NoCountry", "country", nullptr, true, true, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 /// The first login of a run, with settings that cannot be read in part or at all, still applies the rest.
 class UnreadableSettings : public Login, public testing::WithParamInterface<std::string> {};
