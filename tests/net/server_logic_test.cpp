@@ -175,7 +175,7 @@ TEST_F(Login, TheNextConnectionGoesWhereTheReplySays)
 TEST_F(Login, AServerSendsTheClientOnlyWhereASocketOpensAndNeverFromTlsToPlainText)
 {
     const struct {
-        const char *server, *offered;
+        std::string server, offered;
         bool taken;
     } cases[] = {
         {"ws://127.0.0.1:1/websocket", "ws://127.0.0.2:8080/websocket", true},
@@ -184,6 +184,9 @@ TEST_F(Login, AServerSendsTheClientOnlyWhereASocketOpensAndNeverFromTlsToPlainTe
         {"ws://127.0.0.1:1/websocket", "not a url", false},
         {"ws://127.0.0.1:1/websocket", "http://127.0.0.2:80/websocket", false},
         {"ws://127.0.0.1:1/websocket", "ws://:8080/websocket", false},
+        {"ws://127.0.0.1:1/websocket", "ws://127.0.0.2:4294967297/", false},
+        {"ws://127.0.0.1:1/websocket", "ws://127.0.0.2:1/" + std::string(5000, 'x'), false},
+        {"wss://127.0.0.1:1/websocket", "wss://host:99999", false},
         {"wss://127.0.0.1:1/websocket", "wss://127.0.0.2:443/websocket", true},
         {"wss://127.0.0.1:1/websocket", "ws://127.0.0.2:8080/websocket", false},
     };
@@ -192,15 +195,21 @@ TEST_F(Login, AServerSendsTheClientOnlyWhereASocketOpensAndNeverFromTlsToPlainTe
         NetWorkCtrl::ConnectServer(true);
         link().onMessage(
             {{"type", "S2C_reg_login"}, {"data", {{"basic", Value::object()}, {"nextURL", offered}}}});
-        EXPECT_EQ(OtherData::nextURL(), std::string(taken ? offered : from))
-            << from << " sends to " << offered;
+        EXPECT_EQ(OtherData::nextURL(), taken ? offered : from) << from << " sends to " << offered;
     }
-    EXPECT_EQ(log.count("the server's nextURL is ignored"), 4);
+    EXPECT_EQ(log.count("the server's nextURL is ignored"), 7);
 }
 
 TEST_F(Login, AStoredAddressThatNoSocketOpensIsPassedOver)
 {
-    OtherData::nextURL("not a url");
+    Basic::server = server.address();
+    for (const std::string stored :
+         {std::string("ws://127.0.0.1:4294967297/"), "ws://127.0.0.1:1/" + std::string(5000, 'x'),
+          std::string("not a url")}) {
+        OtherData::nextURL(stored);
+        NetWorkCtrl::ConnectServer(true);
+        EXPECT_EQ(log.count("the stored nextURL is ignored: " + stored), 1) << stored;
+    }
     logIn();
     EXPECT_THAT(callbacks, ElementsAre(true)) << "the configured server is reached";
 }
