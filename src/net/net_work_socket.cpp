@@ -121,6 +121,7 @@ void NetWorkSocket::disposeSocket()
 {
     socket.reset();
     isSocketLoginSucc = false;
+    answerWait_.Cancel();
 }
 
 void NetWorkSocket::outAction(NetWorkSocket& transport)
@@ -134,6 +135,7 @@ void NetWorkSocket::OnOpen()
 {
     if (isOpen()) {
         UtilsLog::log("initScoket socket 连接成功");
+        awaitAnswer("acknowledged the registration"); // which goes out now
         notify(EventID::EVENT_SOCKET_CONNECT);
     } else {
         const bool opening = socket && socket->state() == WebSocket::State::Opening;
@@ -159,11 +161,32 @@ void NetWorkSocket::OnError(const std::string& ex)
                               socket->response().message);
     engine::log::info(
         fmt::format("OnError: error occured: {0}\n", ex.empty() ? "Unknown Error " + refusal : ex));
+    fail(ex);
+}
+
+void NetWorkSocket::fail(const std::string& ex)
+{
     disposeSocket();
     clearAllTime();
     notify(EventID::EVENT_IO_ERROR);
     UtilsLog::log("socket 连接错误");
     Andrio::UmengOnEvemt("ALL_Server_fai", ex);
+}
+
+void NetWorkSocket::awaitAnswer(std::string_view what)
+{
+    const std::string silence = fmt::format("the server has not {} in {} s", what, kAnswerMillis / 1000);
+    answerWait_.SetTimeout(kAnswerMillis, [this, silence](const DelayedProcess::Result& result) {
+        if (!result.IsSuccess)
+            return; // it has answered, or the socket has gone
+        giveUp(silence);
+    });
+}
+
+void NetWorkSocket::giveUp(const std::string& silence)
+{
+    UtilsLog::log(silence + ": the connection has failed");
+    fail(silence);
 }
 
 void NetWorkSocket::onIOError()
@@ -206,6 +229,8 @@ void NetWorkSocket::request(const Value& body, bool login, bool /*reSend*/, NetW
     const std::string text = toJson(transport.signedRequest(body, login));
     UtilsLog::log("request:  " + toJson(body)); // never the headers: they hold the key and the signature
     transport.send({}, Utils::midata(Utils::DeflateCompress(text), Basic::appSecret()), true);
+    if (login)
+        transport.awaitAnswer("answered the login");
 }
 
 void NetWorkSocket::send(const std::string& text, const std::string& bytes, bool binary)
@@ -251,6 +276,7 @@ void NetWorkSocket::takeReply(const Value& reply)
     if (status != "200" || !body.is_object())
         return;
     if (toText(optionalField(body, "type")) == EventID::S2C_reg_login) {
+        answerWait_.Cancel();
         NetWorkCtrl::Instance().resetReConnetCount();
         openHeart();
         isSocketLoginSucc = isOpen();
@@ -260,14 +286,18 @@ void NetWorkSocket::takeReply(const Value& reply)
 
 void NetWorkSocket::openHeart()
 {
+    unansweredHeartbeats_ = 0;
     heartbeat();
     listenOnce(EventID::EVENT_HEARBEAT, "onHeartbeat");
 }
 
 void NetWorkSocket::heartbeat()
 {
+    if (getSocketLoginSucc() && unansweredHeartbeats_ >= kMostUnansweredHeartbeats)
+        return giveUp(fmt::format("the server has not answered {} heartbeats", unansweredHeartbeats_));
     UtilsLog::log("发送心跳:H1");
     requestText("H1", *this);
+    ++unansweredHeartbeats_;
     clearAllTime();
     delayedProcess.SetTimeout(HEARTBEAT_TIME, [this](const DelayedProcess::Result& result) {
         if (result.IsSuccess)
@@ -279,6 +309,7 @@ void NetWorkSocket::heartbeat()
 
 void NetWorkSocket::onHeartbeat(const std::vector<std::string>& frame)
 {
+    unansweredHeartbeats_ = 0; // whether or not its time can be read
     Utils::updateHeartTime(parseLong(split(frame.at(0), '#').at(1)));
 }
 

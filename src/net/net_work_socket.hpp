@@ -22,6 +22,13 @@ class NetWorkSocket : public Listener {
 public:
     static constexpr int HEARTBEAT_TIME = 25'000;
 
+    /// How long the server has to acknowledge the registration of a new socket, and then to answer its
+    /// login; well above what a slow mobile network takes. Past it the connection counts as failed.
+    static constexpr int kAnswerMillis = 30'000;
+
+    /// So many heartbeats in a row may go unanswered; the next one finds the connection failed instead.
+    static constexpr int kMostUnansweredHeartbeats = 2;
+
     static NetWorkSocket& Instance();
 
     /// Whether the socket is open and the server has answered a login on it.
@@ -105,6 +112,15 @@ private:
     void dispatch(const std::string& text);
     void takeReply(const Value& reply);
 
+    /// What a socket error does: the socket is let go and the drop handling follows.
+    void fail(const std::string& ex);
+
+    /// Has the server answer within `kAnswerMillis`, or the connection fails.
+    void awaitAnswer(std::string_view what);
+
+    /// Fails the connection of a server that has fallen silent, and says so in one line.
+    void giveUp(const std::string& silence);
+
     /// The outer request around an envelope, as it goes on the wire.
     Value signedRequest(const Value& body, bool login) const;
 
@@ -114,6 +130,10 @@ private:
     std::unique_ptr<engine::WebSocket> socket;
     bool isSocketLoginSucc = false;
     DelayedProcess delayedProcess;
+
+    /// A server that has opened the socket and then says nothing would otherwise hold the game for good.
+    DelayedProcess answerWait_;
+    int unansweredHeartbeats_ = 0;
 };
 
 } // namespace tumblor

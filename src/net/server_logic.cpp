@@ -229,12 +229,18 @@ void ServerLogic::delayLogin(const Value& data)
 void ServerLogic::takeLogin(const Value& data)
 {
     const bool awaited = loginCallback != nullptr;
-    takeAccount(data);
-    if (awaited) {
-        takeSettings(optionalField(data, "game_settings_info"));
-        LocalData::loadDataFromServer(optionalField(data, "preferences"));
+    try {
+        takeAccount(data);
+        if (awaited) {
+            takeSettings(optionalField(data, "game_settings_info"));
+            LocalData::loadDataFromServer(optionalField(data, "preferences"));
+        }
+        takeRegion(data);
+    } catch (const std::exception& failure) {
+        // What came before the field stays. The link is up, so no other reply would come to let the start go
+        // on: it goes on with this one, as it does with a reply that names no regions.
+        UtilsLog::logError(std::string("The login reply is taken only in part: ") + failure.what());
     }
-    takeRegion(data);
     if (awaited) {
         answerCaller(true);
         reportRewardGate();

@@ -67,14 +67,13 @@ TEST_F(Login, AReloginDelayPausesForASecondMoreThanItNames)
     EXPECT_EQ(callbacks.size(), 1);
 }
 
-TEST_F(Login, AnErrorOrABrokenReplyKeepsTheCallerWaitingAndAnUpdateLetsItGo)
+TEST_F(Login, AnErrorKeepsTheCallerWaitingAndAnUpdateLetsItGo)
 {
     beginLogin(server.address());
     const Value request = acceptRegistration();
     Value refused = welcome(7);
     refused["err"] = "banned";
     answer(request, refused);
-    answer(request, welcome(40'000)); // more videos than 16 bits hold
     EXPECT_TRUE(callbacks.empty());
 
     Value update = welcome(7);
@@ -93,6 +92,54 @@ TEST_F(Login, AReplyWithoutARegionTableStillFinishes)
     EXPECT_THAT(callbacks, ElementsAre(true));
     EXPECT_EQ(OtherData::giftCurrency, "USD");
 }
+
+/// A reply whose reading stops at a member: one missing, or a number beyond 16 bits.
+struct BrokenMember {
+    const char* name;
+    const char* member;
+    Value value; // null for a missing one
+    /// What came before it and was written: the shield, the login days, the debug user, the account, the
+    /// server's saved state.
+    bool loginDays, gmUser, uid, savedState;
+};
+
+void PrintTo(const BrokenMember& broken, std::ostream* out)
+{
+    *out << broken.member << " " << toJson(broken.value);
+}
+
+class ReplyBrokenAtAMember : public Login, public testing::WithParamInterface<BrokenMember> {};
+
+TEST_P(ReplyBrokenAtAMember, FinishesWithWhatCameBefore)
+{
+    const BrokenMember& broken = GetParam();
+    Value reply = welcome(7);
+    if (broken.value.is_null())
+        reply["data"].erase(broken.member);
+    else
+        reply["data"][broken.member] = broken.value;
+    beginLogin(server.address());
+    answer(acceptRegistration(), reply);
+
+    EXPECT_THAT(callbacks, ElementsAre(true));
+    EXPECT_TRUE(OtherData::isShield);
+    EXPECT_EQ(OtherData::login_days == 4, broken.loginDays);
+    EXPECT_EQ(OtherData::gm_user, broken.gmUser);
+    EXPECT_EQ(OtherData::getUid() == "u7", broken.uid);
+    EXPECT_EQ(GameData::Info["currentLevel"] == 7, broken.savedState);
+    EXPECT_EQ(OtherData::giftCurrency, "USD") << "the region comes last";
+    EXPECT_EQ(log.count("The login reply is taken only in part"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Login, ReplyBrokenAtAMember,
+    testing::Values(BrokenMember{"NoBasic", "basic", nullptr, false, false, false, false},
+                    BrokenMember{"VideosPast16Bits", "video_cnt", 40'000, true, false, false, false},
+                    BrokenMember{"VideosOf2To64", "video_cnt", 18'446'744'073'709'551'616.0, true, false,
+                                 false, false},
+                    BrokenMember{"VersionPast16Bits", "user_ver", -40'000, true, true, false, false},
+                    BrokenMember{"NoCountry", "country", nullptr, true, true, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 /// The first login of a run, with settings that cannot be read in part or at all, still applies the rest.
 class UnreadableSettings : public Login, public testing::WithParamInterface<std::string> {};
@@ -128,7 +175,7 @@ TEST_F(Login, TheNextConnectionGoesWhereTheReplySays)
 TEST_F(Login, AServerSendsTheClientOnlyWhereASocketOpensAndNeverFromTlsToPlainText)
 {
     const struct {
-        const char *server, *offered;
+        std::string server, offered;
         bool taken;
     } cases[] = {
         {"ws://127.0.0.1:1/websocket", "ws://127.0.0.2:8080/websocket", true},
@@ -137,6 +184,9 @@ TEST_F(Login, AServerSendsTheClientOnlyWhereASocketOpensAndNeverFromTlsToPlainTe
         {"ws://127.0.0.1:1/websocket", "not a url", false},
         {"ws://127.0.0.1:1/websocket", "http://127.0.0.2:80/websocket", false},
         {"ws://127.0.0.1:1/websocket", "ws://:8080/websocket", false},
+        {"ws://127.0.0.1:1/websocket", "ws://127.0.0.2:4294967297/", false},
+        {"ws://127.0.0.1:1/websocket", "ws://127.0.0.2:1/" + std::string(5000, 'x'), false},
+        {"wss://127.0.0.1:1/websocket", "wss://host:99999", false},
         {"wss://127.0.0.1:1/websocket", "wss://127.0.0.2:443/websocket", true},
         {"wss://127.0.0.1:1/websocket", "ws://127.0.0.2:8080/websocket", false},
     };
@@ -145,15 +195,21 @@ TEST_F(Login, AServerSendsTheClientOnlyWhereASocketOpensAndNeverFromTlsToPlainTe
         NetWorkCtrl::ConnectServer(true);
         link().onMessage(
             {{"type", "S2C_reg_login"}, {"data", {{"basic", Value::object()}, {"nextURL", offered}}}});
-        EXPECT_EQ(OtherData::nextURL(), std::string(taken ? offered : from))
-            << from << " sends to " << offered;
+        EXPECT_EQ(OtherData::nextURL(), taken ? offered : from) << from << " sends to " << offered;
     }
-    EXPECT_EQ(log.count("the server's nextURL is ignored"), 4);
+    EXPECT_EQ(log.count("the server's nextURL is ignored"), 7);
 }
 
 TEST_F(Login, AStoredAddressThatNoSocketOpensIsPassedOver)
 {
-    OtherData::nextURL("not a url");
+    Basic::server = server.address();
+    for (const std::string stored :
+         {std::string("ws://127.0.0.1:4294967297/"), "ws://127.0.0.1:1/" + std::string(5000, 'x'),
+          std::string("not a url")}) {
+        OtherData::nextURL(stored);
+        NetWorkCtrl::ConnectServer(true);
+        EXPECT_EQ(log.count("the stored nextURL is ignored: " + stored), 1) << stored;
+    }
     logIn();
     EXPECT_THAT(callbacks, ElementsAre(true)) << "the configured server is reached";
 }

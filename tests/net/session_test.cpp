@@ -138,6 +138,54 @@ TEST_F(Session, TwoDropsCloseTogetherMakeOneSocketWhoseHeartbeatGoesOn)
     EXPECT_EQ(server.opened(), 2);
 }
 
+TEST_F(Session, AServerThatSaysNothingIsLeftAndTriedAgainUntilItAnswers)
+{
+    beginLogin(server.address());
+    ASSERT_TRUE(server.next().bytes.starts_with("RG#"));
+    expectGivingUpAfter(30);
+    expectAttemptAfter(5);
+
+    acceptRegistration();
+    expectGivingUpAfter(30);
+    expectAttemptAfter(5);
+
+    // Replies that the client cannot read are no answer either.
+    std::string crowded = R"({"basic": {})";
+    for (int member = 1; member <= 10'000; ++member)
+        crowded += ",\"m" + std::to_string(member) + "\": 0";
+    for (const std::string& data : {crowded + "}", std::string(R"({"basic": {}, "uid": "\ud800"})")}) {
+        const std::string seq = toText(acceptRegistration()["body"]["seq"]);
+        say({R"({"status": 200, "body": {"type": "S2C_reg_login", "seq": ")" + seq + R"(", "data": )" + data +
+             "}}"});
+        expectGivingUpAfter(30);
+        expectAttemptAfter(5);
+    }
+    EXPECT_TRUE(callbacks.empty());
+    answer(acceptRegistration());
+    EXPECT_THAT(callbacks, ElementsAre(true));
+    EXPECT_EQ(
+        log.count("the server has not acknowledged the registration in 30 s: the connection has failed"), 1);
+    EXPECT_EQ(log.count("the server has not answered the login in 30 s: the connection has failed"), 3);
+}
+
+TEST_F(Session, ALinkIsLeftWhenTwoHeartbeatsInARowGoUnanswered)
+{
+    logIn();
+    say({"HO#1800000000000"});
+    for (int beat = 1; beat <= 2; ++beat)
+        runFrame(25);
+    EXPECT_EQ(heartbeats(), 3);
+    expectGivingUpAfter(25);
+    EXPECT_EQ(heartbeats(), 3);
+    expectAttemptAfter(5);
+
+    answer(acceptRegistration());
+    runFrame(25);
+    expectGivingUpAfter(25);
+    EXPECT_EQ(heartbeats(), 5);
+    EXPECT_EQ(log.count("the server has not answered 2 heartbeats: the connection has failed"), 2);
+}
+
 TEST_F(Session, AnUnreachableServerIsTriedEveryFiveSecondsWithoutEnd)
 {
     struct Notices : Listener {

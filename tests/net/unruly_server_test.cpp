@@ -43,6 +43,30 @@ TEST_F(UnrulyServer, AMessageBeyondTheLimitDropsTheLinkBeforeAndAfterTheLogin)
         }
 }
 
+TEST_F(UnrulyServer, AMessageThatNeverEndsHoldsUpTheLinkOnlyUntilItsAnswersAreOverdue)
+{
+    beginLogin(server.address());
+    const struct {
+        bool loggedIn;
+        double before, after; // the message starts, and then goes on
+    } cases[] = {{false, 10, 20}, {true, 25, 25}};
+    for (const auto& [loggedIn, before, after] : cases) {
+        if (loggedIn) {
+            logIn();
+        } else {
+            server.accept();
+            ASSERT_TRUE(server.next().payload.starts_with("RG#"));
+            server.write(PlainServer::message(PlainServer::kText, "RO#1"));
+            server.next();
+        }
+        server.write(PlainServer::fragment(PlainServer::kText, false, R"({"status": 200, )"));
+        engine::scene::runFrame(before);
+        server.write(PlainServer::fragment(PlainServer::kContinuation, false, R"("body": )"));
+        expectGivingUpAfter(after);
+        expectAttemptAfter(5);
+    }
+}
+
 TEST_F(UnrulyServer, AHandshakeLeftUnansweredIsAFailedAttempt)
 {
     beginLogin(server.address());

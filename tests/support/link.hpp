@@ -62,19 +62,28 @@ protected:
     /// How many connection attempts there have been.
     int attempts() const { return log.count("进入initScoket"); }
 
+    /// How many times the client has given up on a server that fell silent.
+    int givenUp() const { return log.count("the connection has failed"); }
+
     /// Lets that time pass, and expects one new attempt at its very end.
-    void expectAttemptAfter(double seconds)
-    {
-        constexpr double kMoment = 0.01;
-        const int before = attempts();
-        engine::scene::runFrame(std::max(seconds - kMoment, 0.0));
-        EXPECT_EQ(attempts(), before) << "before " << seconds << " s";
-        engine::scene::runFrame(kMoment);
-        EXPECT_EQ(attempts(), before + 1) << "after " << seconds << " s";
-    }
+    void expectAttemptAfter(double seconds) { expectOneMoreAfter(seconds, &LinkTest::attempts); }
+
+    /// Lets that time pass, and expects the client to give up on the connection at its very end.
+    void expectGivingUpAfter(double seconds) { expectOneMoreAfter(seconds, &LinkTest::givenUp); }
 
     CapturedLog log;
     std::vector<bool> callbacks;
+
+private:
+    void expectOneMoreAfter(double seconds, int (LinkTest::*count)() const)
+    {
+        constexpr double kMoment = 0.01;
+        const int before = (this->*count)();
+        engine::scene::runFrame(std::max(seconds - kMoment, 0.0));
+        EXPECT_EQ((this->*count)(), before) << "before " << seconds << " s";
+        engine::scene::runFrame(kMoment);
+        EXPECT_EQ((this->*count)(), before + 1) << "after " << seconds << " s";
+    }
 };
 
 /// The client against a server whose every word the test chooses.

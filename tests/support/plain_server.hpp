@@ -94,6 +94,12 @@ public:
         return frames;
     }
 
+    /// One frame of a message; the message goes on in kContinuation frames until one is the `last`.
+    static std::string fragment(Opcode opcode, bool last, std::string_view payload)
+    {
+        return frame(opcode, last, payload);
+    }
+
     /// The client's next frame. Frames of the game run meanwhile, so that the client can act.
     Frame next()
     {

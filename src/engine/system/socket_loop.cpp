@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <charconv>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -32,11 +33,28 @@ struct Address {
     bool secure = false;
 };
 
+/// Whether the address names no port, or one of 1 to 65535 as it is written. The library reads the digits
+/// into an int unchecked, so that "4294967297" would come out as port 1.
+bool hasFittingPort(std::string_view address)
+{
+    std::string_view authority = address.substr(address.find("://") + 3);
+    authority = authority.substr(0, authority.find('/'));
+    const std::size_t hostEnd = authority.starts_with('[') ? authority.find(']') : 0;
+    const std::size_t colon = authority.find(':', hostEnd == std::string_view::npos ? 0 : hostEnd);
+    if (colon == std::string_view::npos)
+        return true;
+    const std::string_view digits = authority.substr(colon + 1);
+    int port = 0;
+    const auto [end, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
+    return failure == std::errc() && end == digits.data() + digits.size() && port >= 1 && port <= 0xFFFF;
+}
+
 std::optional<Address> parseAddress(std::string text)
 {
     const bool secure = text.starts_with("wss://");
     const bool printable = std::ranges::all_of(text, [](char letter) { return letter > ' '; });
-    if (!printable || !(secure || text.starts_with("ws://")))
+    if (!printable || !(secure || text.starts_with("ws://")) || text.size() > SocketLoop::kLongestAddress ||
+        !hasFittingPort(text))
         return std::nullopt;
 
     const char* scheme = nullptr;

@@ -54,7 +54,12 @@ public:
     explicit SocketLoop(Handlers handlers);
     ~SocketLoop();
 
-    /// Whether connect() can go there: a ws:// or wss:// address with a host and a port that fits.
+    /// A longer address is no address: the library refuses to send a handshake much past 4 KB, and the
+    /// handshake holds the path and the host besides fields of its own.
+    static constexpr std::size_t kLongestAddress = 2048;
+
+    /// Whether connect() can go there: a ws:// or wss:// address of at most kLongestAddress characters,
+    /// with a host and, if it names one, a port of 1 to 65535.
     static bool isAddress(const std::string& text);
 
     /// Starts to open a ws:// or wss:// address. Blocks while the host name is looked up.

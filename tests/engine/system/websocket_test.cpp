@@ -158,6 +158,30 @@ TEST(WebSocket, AnAddressThatCannotBeOpenedFailsOnce)
     }
 }
 
+TEST(WebSocket, AnAddressNamesAPortOfSixteenBitsAsWrittenAndFitsTheHandshake)
+{
+    for (const auto& [address, fits] : {std::pair{"ws://127.0.0.1:1/", true},
+                                        {"wss://host:65535", true},
+                                        {"ws://[::1]:8080/websocket", true},
+                                        {"wss://host/websocket", true},
+                                        {"ws://127.0.0.1:4294967297/", false},
+                                        {"wss://host:99999", false},
+                                        {"ws://127.0.0.1:0/", false},
+                                        {"ws://127.0.0.1:/", false},
+                                        {"ws://127.0.0.1:80x/", false},
+                                        {"ws://[::1]:65536/", false}})
+        EXPECT_EQ(SocketLoop::isAddress(address), fits) << address;
+
+    // The longest address still opens, where the library cannot send a handshake much past 4 KB.
+    ScriptedServer server;
+    std::string longest = server.address() + "/";
+    longest.resize(SocketLoop::kLongestAddress, 'x');
+    EXPECT_TRUE(SocketLoop::isAddress(longest));
+    EXPECT_EQ(Client(longest).event(0), "opened");
+    EXPECT_FALSE(SocketLoop::isAddress(longest + "x"));
+    EXPECT_EQ(Client(longest + "x").event(0), "failed");
+}
+
 ScriptedServer tlsServer(const SocketLoop::Identity& identity)
 {
 #ifdef __SANITIZE_ADDRESS__
