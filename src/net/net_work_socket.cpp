@@ -293,7 +293,7 @@ void NetWorkSocket::openHeart()
 
 void NetWorkSocket::heartbeat()
 {
-    if (getSocketLoginSucc() && unansweredHeartbeats_ >= kMostUnansweredHeartbeats)
+    if (getSocketLoginSucc(*this) && unansweredHeartbeats_ >= kMostUnansweredHeartbeats)
         return giveUp(fmt::format("the server has not answered {} heartbeats", unansweredHeartbeats_));
     UtilsLog::log("发送心跳:H1");
     requestText("H1", *this);
