@@ -51,6 +51,10 @@ std::vector<int> toIntList(const Value& list);
 /// 10,000 members.
 Value parseJson(std::string_view text);
 
+/// How many times parseJson has compared two keys of a map, on this thread. A key given again costs about one
+/// comparison however many keys came before it, and so reading takes time in proportion to the text.
+std::size_t keyComparisons();
+
 /// Compact JSON: keys in their order, integers as integers, doubles with a decimal point.
 std::string toJson(const Value& value);
 

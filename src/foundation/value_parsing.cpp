@@ -17,6 +17,17 @@ constexpr std::size_t kDeepestNesting = 64;
 /// Nothing that the game reads needs more, and a map looks its keys up one by one.
 constexpr std::size_t kMostMembers = 10'000;
 
+thread_local std::size_t comparedKeys = 0;
+
+/// Tells two keys apart, and counts that it did.
+struct SameKey {
+    bool operator()(const std::string& left, const std::string& right) const
+    {
+        ++comparedKeys;
+        return left == right;
+    }
+};
+
 /// Builds the value that a text holds, in one pass. The parser's own builder looks each new key up among
 /// the keys before it, which takes a time that grows with the square of the members.
 class ValueBuilder {
@@ -62,7 +73,7 @@ public:
 private:
     struct Open {
         Value* value;
-        std::unordered_map<std::string, std::size_t> places; // of the keys of a map
+        std::unordered_map<std::string, std::size_t, std::hash<std::string>, SameKey> places; // of the keys
     };
 
     template <class Element>
@@ -106,6 +117,11 @@ private:
 };
 
 } // namespace
+
+std::size_t keyComparisons()
+{
+    return comparedKeys;
+}
 
 Value parseJson(std::string_view text)
 {

@@ -9,8 +9,6 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-#include <chrono>
 #include <set>
 
 namespace tumblor {
@@ -97,23 +95,20 @@ TEST(Json, HoldsMapsOfTenThousandMembersAndNoMore)
 
 TEST(Json, ReadsLargeMapsInLinearTime)
 {
-    const auto timeToRead = [](int maps, int members) {
-        std::string text = "[" + mapOf(members);
-        for (int map = 1; map < maps; ++map)
-            text += "," + mapOf(members);
-        text += "]";
-        // The quickest of a few, so that a moment of a busy machine does not count.
-        auto quickest = std::chrono::steady_clock::duration::max();
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            const auto start = std::chrono::steady_clock::now();
-            const Value read = parseJson(text);
-            quickest = std::min(quickest, std::chrono::steady_clock::now() - start);
-        }
-        return quickest;
+    // Each key comes twice, so that a reader has to find it among the keys before it. Looking it up one by
+    // one compares it with half of them; the comparisons are counted, as a busy machine cannot change them.
+    const auto comparisonsPerMember = [](int members) {
+        const std::string text = mapOf(members);
+        const std::size_t before = keyComparisons();
+        const Value read = parseJson(text.substr(0, text.size() - 1) + "," + text.substr(1));
+        EXPECT_EQ(read.size(), members);
+        return static_cast<double>(keyComparisons() - before) / members;
     };
-    // The same members in a few large maps and in many small ones. Looking each key up among those before it
-    // makes the large ones take many times as long.
-    EXPECT_LT(timeToRead(10, 10'000), 5 * timeToRead(1'000, 100));
+    for (const int members : {100, 10'000}) {
+        const double compared = comparisonsPerMember(members);
+        EXPECT_GE(compared, 1) << members << " members";
+        EXPECT_LE(compared, 2) << members << " members";
+    }
 }
 
 TEST(Json, IsWrittenDespiteABrokenText)

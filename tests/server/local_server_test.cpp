@@ -109,7 +109,10 @@ TEST_F(PlayingLocally, WhatWasSentJustBeforeClosingComesBackWithTheNextStart)
         GameData::Info["currentLevel"] = level;
         LocalData::saveDataToServer();
     }
+    const std::string last = LocalData::document();
     leaveServer();
+    // Closing gives the saves only a moment to go out, and a server that stops drops what it has not read.
+    ASSERT_TRUE(eventually([&] { return server->preferences(OtherData::getUid())["LocalData"] == last; }));
 
     open();
     GameData::Info["currentLevel"] = 1;

@@ -17,6 +17,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -342,10 +343,12 @@ TEST(StateDocument, NoSavedCoinIsLostWhenTheProcessIsKilled)
     for (const int goal : {1, 20, 1100, 1101, 2300}) {
         const pid_t player = fork();
         if (player == 0) {
+            // It plays until it is killed, however long the machine takes, but not past the test.
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
             start();
             if (RedeemAward::getCurrentCoin() < saved)
                 _exit(1);
-            for (alarm(60);; saved = RedeemAward::getCurrentCoin())
+            for (;; saved = RedeemAward::getCurrentCoin())
                 RedeemAward::localUpdateCoidNumber(0, 1);
         }
         for (const int before = saved; saved < std::max(goal, before + 1); std::this_thread::yield())

@@ -52,9 +52,11 @@ protected:
         settle();
     }
 
-    /// Hands the screens a list of offers and orders, as if the server had sent it for game 103.
+    /// Hands the screens a list of offers and orders, as if the server had sent it for game 103. It waits for
+    /// the server's replies first: a list that the server sent would otherwise land after this one.
     void receiveList(const Value& orders, const Value& cards = Value::array())
     {
+        awaitReplies();
         const Value entry{{"orders", orders}, {"cards", cards}};
         notify(EventID::S2C_202202_duihuan_list, Value{{"data", {{"props", {nullptr, nullptr, entry}}}}});
         game().frame();

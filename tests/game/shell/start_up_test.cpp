@@ -5,6 +5,7 @@
 #include "game/shell/main_ctr.hpp"
 #include "game/shell/sound_contrl.hpp"
 #include "net/net_work_ctrl.hpp"
+#include "net/net_work_socket.hpp"
 #include "server/local_server.hpp"
 #include "state/game_data.hpp"
 #include "support/journey.hpp"
@@ -25,6 +26,8 @@ protected:
     {
         launch(R"({"sdk": {"rewardSwitch": false, "inviteCode": "K7"}})");
         server().stop();
+        // The first frame may have opened the link already; the game has to see it go.
+        game().until([] { return NetWorkSocket::netWorkIsOffLine(); }, "the link to drop");
     }
 
     std::vector<std::string> funnelSteps() const
