@@ -203,7 +203,7 @@ TEST_F(Login, AServerSendsTheClientOnlyWhereASocketOpensAndNeverFromTlsToPlainTe
 TEST_F(Login, AStoredAddressThatNoSocketOpensIsPassedOver)
 {
     Basic::server = server.address();
-    for (const std::string stored :
+    for (const std::string& stored :
          {std::string("ws://127.0.0.1:4294967297/"), "ws://127.0.0.1:1/" + std::string(5000, 'x'),
           std::string("not a url")}) {
         OtherData::nextURL(stored);
