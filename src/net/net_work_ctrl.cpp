@@ -25,6 +25,10 @@ namespace {
 constexpr int kReconnectMillis = 5000;
 constexpr int kDropsBeforeNotice = 20;
 constexpr int kDefaultPauseSeconds = 3600;
+constexpr int kShortestPauseMillis = 1000;
+
+/// A stored address that fails this many attempts in a row, none of them answered, is forgotten.
+constexpr int kFailuresBeforeForgetting = 3;
 
 /// Whether the connections may go from one address to the other: to one that a socket can open, and from an
 /// address reached through TLS only to one reached through TLS.
@@ -140,6 +144,8 @@ void NetWorkCtrl::onMessage(const Value& msgData)
     if (type == EventID::S2C_reg_login) {
         onLoadingSucc(number);
         firstConnect = false;
+        if (ServerLogic::canTake(msgData))
+            failuresOfNextURL_ = 0;
     }
     notify(type, msgData);
 }
@@ -159,6 +165,7 @@ void NetWorkCtrl::onLoadingSucc(const std::string& loginSeq)
 void NetWorkCtrl::onDropLine()
 {
     NetWorkSocket::Instance().disposeSocket();
+    countFailureOfNextURL();
     if (reConnetCount >= kDropsBeforeNotice)
         notify(EventID::SHOW_REBINDING);
     UtilsLog::log("这个是close监听");
@@ -176,6 +183,20 @@ void NetWorkCtrl::onDropLine()
     DelayedProcess::detached(kReconnectMillis, reconnect, {.request = "NetWorkCtrl"});
 }
 
+void NetWorkCtrl::countFailureOfNextURL()
+{
+    const std::string next = OtherData::nextURL().value_or("");
+    if (next.empty() || toText(optionalField(parm, "host")) != next)
+        return;
+    if (++failuresOfNextURL_ < kFailuresBeforeForgetting)
+        return;
+    // A server can send the client to a place where nobody answers; the configured one still may.
+    UtilsLog::log("the stored nextURL is forgotten after " + std::to_string(failuresOfNextURL_) +
+                  " failed attempts: " + next);
+    failuresOfNextURL_ = 0;
+    OtherData::nextURL("");
+}
+
 void NetWorkCtrl::onOffline(const std::vector<std::string>& paramsValue)
 {
     const auto parts = split(paramsValue.empty() ? "" : paramsValue.front(), '@');
@@ -187,9 +208,8 @@ int NetWorkCtrl::pauseMillis(double seconds)
     const double millis = roundHalfEven(seconds * 1000);
     if (!(millis >= 0 && millis <= std::numeric_limits<int>::max()))
         throw std::out_of_range("the server asks for a pause of " + generalText(seconds) + " seconds");
-    // A delay of 0 would reconnect inside the post that asked for the pause. The renewed listeners would then
-    // hear that same post, and pause again, without end.
-    return std::max(1, static_cast<int>(millis));
+    // A shorter pause would have a server that asks for none called many times a second.
+    return std::max(kShortestPauseMillis, static_cast<int>(millis));
 }
 
 void NetWorkCtrl::offline(float secondTime)

@@ -43,7 +43,8 @@ public:
     /// Resends what is unanswered, in ascending number.
     void onLoadingSucc(const std::string& loginSeq);
 
-    /// Lets go of the socket and connects again in five seconds.
+    /// Lets go of the socket and connects again in five seconds. The third attempt in a row that fails on the
+    /// address that a server has stored, with no login answered, has that address forgotten.
     void onDropLine();
     void resetReConnetCount() { reConnetCount = 0; }
 
@@ -53,7 +54,7 @@ public:
     /// Closes the link and connects again after that many seconds. Throws as `pauseMillis` does.
     void offline(float secondTime);
 
-    /// Throws for a pause that is negative or too long for the timer.
+    /// Throws for a pause that is negative or too long for the timer. A pause lasts a second at least.
     static int pauseMillis(double seconds);
 
     static constexpr auto& PubComDecode = NetWork::PubComDecode;
@@ -73,6 +74,7 @@ private:
     void startNumbering();
     Value connectionData() const;
     void transmit(const Value& msg, bool login, bool reSend);
+    void countFailureOfNextURL();
 
     /// The connection data of the latest attempt; missing before the first.
     static Value parm;
@@ -88,6 +90,7 @@ private:
     /// The number of the login request whose reply is still to start the resend, or empty.
     std::string awaitedLogin_;
     bool nextURLIsStale_ = false;
+    int failuresOfNextURL_ = 0;
 };
 
 } // namespace tumblor

@@ -9,6 +9,7 @@
 #include "foundation/utils/codec.hpp"
 #include "net/delay_log.hpp"
 #include "net/net_work_ctrl.hpp"
+#include "net/server_logic.hpp"
 #include "platform/andrio.hpp"
 
 #include <fmt/core.h>
@@ -121,7 +122,7 @@ void NetWorkSocket::disposeSocket()
 {
     socket.reset();
     isSocketLoginSucc = false;
-    answerWait_.Cancel();
+    stopAwaiting();
 }
 
 void NetWorkSocket::outAction(NetWorkSocket& transport)
@@ -176,11 +177,18 @@ void NetWorkSocket::fail(const std::string& ex)
 void NetWorkSocket::awaitAnswer(std::string_view what)
 {
     const std::string silence = fmt::format("the server has not {} in {} s", what, kAnswerMillis / 1000);
-    answerWait_.SetTimeout(kAnswerMillis, [this, silence](const DelayedProcess::Result& result) {
-        if (!result.IsSuccess)
-            return; // it has answered, or the socket has gone
-        giveUp(silence);
+    const int wait = ++answerWaits_;
+    answerWait_.SetTimeout(kAnswerMillis, [this, silence, wait](const DelayedProcess::Result& result) {
+        // A long frame may bring the answer and the end of its wait together; the answer comes first.
+        if (result.IsSuccess && wait == answerWaits_)
+            giveUp(silence);
     });
+}
+
+void NetWorkSocket::stopAwaiting()
+{
+    ++answerWaits_;
+    answerWait_.Cancel();
 }
 
 void NetWorkSocket::giveUp(const std::string& silence)
@@ -276,7 +284,8 @@ void NetWorkSocket::takeReply(const Value& reply)
     if (status != "200" || !body.is_object())
         return;
     if (toText(optionalField(body, "type")) == EventID::S2C_reg_login) {
-        answerWait_.Cancel();
+        if (ServerLogic::canTake(body))
+            stopAwaiting();
         NetWorkCtrl::Instance().resetReConnetCount();
         openHeart();
         isSocketLoginSucc = isOpen();

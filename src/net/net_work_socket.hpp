@@ -117,6 +117,7 @@ private:
 
     /// Has the server answer within `kAnswerMillis`, or the connection fails.
     void awaitAnswer(std::string_view what);
+    void stopAwaiting();
 
     /// Fails the connection of a server that has fallen silent, and says so in one line.
     void giveUp(const std::string& silence);
@@ -133,6 +134,8 @@ private:
 
     /// A server that has opened the socket and then says nothing would otherwise hold the game for good.
     DelayedProcess answerWait_;
+    /// Counts the waits begun and ended, so that a wait knows whether it is still the current one.
+    int answerWaits_ = 0;
     int unansweredHeartbeats_ = 0;
 };
 

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -70,12 +71,12 @@ Value builtInDevice()
     };
 }
 
-const Value& dataOf(const Value& reply)
+constexpr std::string_view kReloginDelay = "RELOGIN MUST DELAY";
+
+/// How long a relogin delay pauses the link: a second more than the server names.
+float reloginWait(const Value& data)
 {
-    const Value& data = optionalField(reply, "data");
-    if (!data.is_object())
-        throw std::invalid_argument("the login reply has no data");
-    return data;
+    return static_cast<float>(toLong(optionalField(data, "must_delay"))) + 1;
 }
 
 /// An empty address sends the next connections back to the configured server.
@@ -87,32 +88,67 @@ void takeNextURL(const std::string& address)
         UtilsLog::log("the server's nextURL is ignored: " + address);
 }
 
-void takeAccount(const Value& data)
+/// Whether the player is shown the invite, from the reply's "basic", which has to be there.
+bool showsInvite(const Value& basic)
 {
-    const auto member = [&data](std::string_view key) -> const Value& { return optionalField(data, key); };
-    OtherData::updateShield(toBool(member("b")));
-    OtherData::updateShowInvite(toBool(optionalField(field(data, "basic"), "show_invite")));
-    OtherData::updateLoginDay(toInt(member("login_days")));
-    OtherData::updateConsActiveDay(toInt(member("cons_active_days")));
-    OtherData::updateInviteCode(toText(member("invite_code")));
-    OtherData::updateIpCounry(toText(member("ip_country")));
-    OtherData::updateInvite(toBool(member("invited")));
-    OtherData::updateRegTime(toInt(member("reg_time")));
-    AdData::updateVideoCnt(toShort(member("video_cnt")));
-    OtherData::updateGMUser(toBool(member("gm_user")));
-    OtherData::updateUserVer(toShort(member("user_ver")));
-    takeNextURL(toText(member("nextURL")));
-    OtherData::updateUid(toText(member("uid")));
-    OtherData::updateLoginTime(toLong(member("now")));
+    if (isMissing(basic))
+        throw std::invalid_argument("it is missing");
+    return toBool(optionalField(basic, "show_invite"));
 }
 
+/// The members of the account, each with the field that it writes, in the order of writing.
+using Write = void (*)(const Value& member);
+// clang-format off
+constexpr std::array<std::pair<std::string_view, Write>, 14> kAccount{{
+    {"b",                [](const Value& b) { OtherData::updateShield(toBool(b)); }},
+    {"basic",            [](const Value& basic) { OtherData::updateShowInvite(showsInvite(basic)); }},
+    {"login_days",       [](const Value& days) { OtherData::updateLoginDay(toInt(days)); }},
+    {"cons_active_days", [](const Value& days) { OtherData::updateConsActiveDay(toInt(days)); }},
+    {"invite_code",      [](const Value& code) { OtherData::updateInviteCode(toText(code)); }},
+    {"ip_country",       [](const Value& code) { OtherData::updateIpCounry(toText(code)); }},
+    {"invited",          [](const Value& invited) { OtherData::updateInvite(toBool(invited)); }},
+    {"reg_time",         [](const Value& time) { OtherData::updateRegTime(toInt(time)); }},
+    {"video_cnt",        [](const Value& count) { AdData::updateVideoCnt(toShort(count)); }},
+    {"gm_user",          [](const Value& user) { OtherData::updateGMUser(toBool(user)); }},
+    {"user_ver",         [](const Value& version) { OtherData::updateUserVer(toShort(version)); }},
+    {"nextURL",          [](const Value& address) { takeNextURL(toText(address)); }},
+    {"uid",              [](const Value& uid) { OtherData::updateUid(toText(uid)); }},
+    {"now",              [](const Value& time) { OtherData::updateLoginTime(toLong(time)); }},
+}};
+// clang-format on
+
+void passOver(std::string_view member, std::string_view why)
+{
+    UtilsLog::logError(
+        fmt::format("The login reply's {} cannot be read and is passed over: {}", member, why));
+}
+
+/// A member that cannot be read leaves its own field as it was; the others are written all the same.
+void takeAccount(const Value& data)
+{
+    for (const auto& [member, write] : kAccount) {
+        try {
+            write(optionalField(data, member));
+        } catch (const std::exception& failure) {
+            passOver(member, failure.what());
+        }
+    }
+}
+
+/// Without a country of its own, the reply's region table is kept and the country stays as it was.
 void takeRegion(const Value& data)
 {
     const Value& regions = optionalField(data, "local");
-    if (!isMissing(regions))
-        OtherData::updateGMSwitch(Utils::getDictionaryFromObj(regions), toText(field(data, "country")));
-    else if (!isMissing(OtherData::GMSwitch))
-        OtherData::updateGMSwitch(missing(), toText(field(data, "country")));
+    if (isMissing(regions) && isMissing(OtherData::GMSwitch))
+        return;
+    const Value table = isMissing(regions) ? missing() : Utils::getDictionaryFromObj(regions);
+    if (has(data, "country")) {
+        OtherData::updateGMSwitch(table, toText(field(data, "country")));
+        return;
+    }
+    passOver("country", "it is missing");
+    if (!isMissing(table))
+        OtherData::GMSwitch = table;
 }
 
 /// Settings that cannot be read at all leave the built-in tuning, and the start goes on: only this login
@@ -203,42 +239,61 @@ void ServerLogic::C2S_reg_login()
     NetWorkCtrl::Instance().SendWebSocketRequest(ProtocolCode::C2S_reg_login);
 }
 
+bool ServerLogic::canTake(const Value& msg)
+{
+    try {
+        const Value& data = optionalField(msg, "data");
+        if (!data.is_object())
+            return false;
+        if (!has(msg, "err"))
+            return true;
+        if (toText(field(msg, "err")) != kReloginDelay)
+            return false;
+        NetWorkCtrl::pauseMillis(reloginWait(data)); // throws for a wait that no pause can keep
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 void ServerLogic::on_S2C_reg_login(const Value& msg)
 {
-    if (has(msg, "err")) {
-        if (toText(field(msg, "err")) == "RELOGIN MUST DELAY")
-            delayLogin(dataOf(msg));
+    if (!canTake(msg)) {
+        // The wait for the login's reply goes on, and runs out into a new attempt.
+        UtilsLog::log("the login reply cannot be used, and counts as none: " + toJson(msg));
         return;
     }
+    const Value& data = field(msg, "data");
+    if (has(msg, "err"))
+        return delayLogin(data);
     UtilsLog::log("登录返回" + toJson(msg));
-    if (has(dataOf(msg), "update"))
+    if (has(data, "update"))
         answerCaller(true);
     else
-        takeLogin(dataOf(msg));
+        takeLogin(data);
 }
 
 void ServerLogic::delayLogin(const Value& data)
 {
-    const float wait = static_cast<float>(toLong(optionalField(data, "must_delay"))) + 1;
-    NetWorkCtrl::pauseMillis(wait); // an impossible wait throws here, before the player is told of it
+    // The caller keeps waiting: the login after the pause is the one that brings the saved state, which a
+    // start without it would write over.
+    const float wait = reloginWait(data);
     Global::showLoading("Please Waitting", wait);
-    answerCaller(false);
     NetWorkCtrl::Instance().offline(wait);
 }
 
 void ServerLogic::takeLogin(const Value& data)
 {
     const bool awaited = loginCallback != nullptr;
+    takeAccount(data);
     try {
-        takeAccount(data);
         if (awaited) {
             takeSettings(optionalField(data, "game_settings_info"));
             LocalData::loadDataFromServer(optionalField(data, "preferences"));
         }
         takeRegion(data);
     } catch (const std::exception& failure) {
-        // What came before the field stays. The link is up, so no other reply would come to let the start go
-        // on: it goes on with this one, as it does with a reply that names no regions.
+        // The link is up, so no other reply would come to let the start go on: it goes on with this one.
         UtilsLog::logError(std::string("The login reply is taken only in part: ") + failure.what());
     }
     if (awaited) {

@@ -16,7 +16,7 @@ namespace tumblor {
 /// player's records.
 class ServerLogic : public Listener {
 public:
-    /// Gets the target back, and false when the server has put the login off.
+    /// Gets the target back once the login has been answered.
     using LoginCallback = std::function<void(engine::Component* target, bool success)>;
 
     static ServerLogic& Instance();
@@ -37,6 +37,10 @@ public:
     void C2S_reigster_success();
     void C2S_reg_login();
     void on_S2C_reg_login(const Value& msg);
+
+    /// Whether the intake can act on a login reply: a welcome, an update notice, or a relogin delay whose pause
+    /// the timer can keep, each with its "data". Any other counts as no answer at all.
+    static bool canTake(const Value& msg);
 
 private:
     ServerLogic() = default;

@@ -1,3 +1,4 @@
+#include "engine/system/timers.hpp"
 #include "foundation/basic.hpp"
 #include "foundation/bytes.hpp"
 #include "platform/ad_data.hpp"
@@ -5,6 +6,7 @@
 #include "state/game_data.hpp"
 #include "state/other_data.hpp"
 #include "support/link.hpp"
+#include "support/saved_state.hpp"
 
 namespace tumblor::test {
 namespace {
@@ -53,18 +55,30 @@ TEST_F(Login, TheFirstReplyAppliesEverythingAndLaterOnesOnlyTheAccount)
     EXPECT_EQ(GameData::Info["currentLevel"], 7);
 }
 
-TEST_F(Login, AReloginDelayPausesForASecondMoreThanItNames)
+// The start waits through the pause: only the login after it brings the server's copy of a reinstalled
+// player's progress. A later login is only paused.
+TEST_F(Login, AReloginDelayPausesForASecondMoreThanItNamesAndTheStartWaitsForTheLoginAfter)
 {
+    const Value delay = {{"err", "RELOGIN MUST DELAY"}, {"data", {{"must_delay", 9}}}};
     beginLogin(server.address());
-    answer(acceptRegistration(), {{"err", "RELOGIN MUST DELAY"}, {"data", {{"must_delay", 9}}}});
-    EXPECT_THAT(callbacks, ElementsAre(false));
+    answer(acceptRegistration(), delay);
+    EXPECT_TRUE(callbacks.empty());
     EXPECT_FALSE(link().isNetValid());
     expectAttemptAfter(10);
 
     answer(acceptRegistration(), welcome(7));
-    EXPECT_EQ(OtherData::getUid(), "u7");
-    EXPECT_NE(GameData::Info["currentLevel"], 7);
+    EXPECT_THAT(callbacks, ElementsAre(true));
+    EXPECT_EQ(GameData::Info["currentLevel"], 7);
+    EXPECT_EQ(GameConfig::base_coin_number(), 7);
+
+    dropAndReconnect();
+    answer(acceptRegistration(), delay);
+    EXPECT_FALSE(link().isNetValid());
+    expectAttemptAfter(10);
+    answer(acceptRegistration(), welcome(8));
     EXPECT_EQ(callbacks.size(), 1);
+    EXPECT_EQ(GameData::Info["currentLevel"], 7);
+    EXPECT_EQ(OtherData::getUid(), "u8");
 }
 
 TEST_F(Login, AnErrorKeepsTheCallerWaitingAndAnUpdateLetsItGo)
@@ -93,14 +107,12 @@ TEST_F(Login, AReplyWithoutARegionTableStillFinishes)
     EXPECT_EQ(OtherData::giftCurrency, "USD");
 }
 
-/// A reply whose reading stops at a member: one missing, or a number beyond 16 bits.
+/// A reply with one member that cannot be read: one missing, or a number beyond 16 bits.
 struct BrokenMember {
     const char* name;
     const char* member;
     Value value; // null for a missing one
-    /// What came before it and was written: the shield, the login days, the debug user, the account, the
-    /// server's saved state.
-    bool loginDays, gmUser, uid, savedState;
+    bool (*keptItsField)();
 };
 
 void PrintTo(const BrokenMember& broken, std::ostream* out)
@@ -108,9 +120,9 @@ void PrintTo(const BrokenMember& broken, std::ostream* out)
     *out << broken.member << " " << toJson(broken.value);
 }
 
-class ReplyBrokenAtAMember : public Login, public testing::WithParamInterface<BrokenMember> {};
+class ReplyWithABrokenMember : public Login, public testing::WithParamInterface<BrokenMember> {};
 
-TEST_P(ReplyBrokenAtAMember, FinishesWithWhatCameBefore)
+TEST_P(ReplyWithABrokenMember, LeavesOnlyThatMembersFieldAsItWas)
 {
     const BrokenMember& broken = GetParam();
     Value reply = welcome(7);
@@ -122,24 +134,76 @@ TEST_P(ReplyBrokenAtAMember, FinishesWithWhatCameBefore)
     answer(acceptRegistration(), reply);
 
     EXPECT_THAT(callbacks, ElementsAre(true));
-    EXPECT_TRUE(OtherData::isShield);
-    EXPECT_EQ(OtherData::login_days == 4, broken.loginDays);
-    EXPECT_EQ(OtherData::gm_user, broken.gmUser);
-    EXPECT_EQ(OtherData::getUid() == "u7", broken.uid);
-    EXPECT_EQ(GameData::Info["currentLevel"] == 7, broken.savedState);
-    EXPECT_EQ(OtherData::giftCurrency, "USD") << "the region comes last";
-    EXPECT_EQ(log.count("The login reply is taken only in part"), 1);
+    EXPECT_TRUE(broken.keptItsField());
+    EXPECT_TRUE(OtherData::isShield && OtherData::gm_user);
+    EXPECT_EQ(OtherData::login_days, 4);
+    EXPECT_EQ(OtherData::getUid(), "u7");
+    EXPECT_EQ(OtherData::login_time, 1'709'640'001);
+    EXPECT_EQ(GameData::Info["currentLevel"], 7) << "the server's saved state";
+    EXPECT_EQ(GameConfig::base_coin_number(), 7) << "the settings";
+    EXPECT_TRUE(has(OtherData::GMSwitch, "ID")) << "the regions";
+    EXPECT_EQ(log.count("The login reply's " + std::string(broken.member) + " cannot be read"), 1);
+    EXPECT_EQ(log.count("cannot be read"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Login, ReplyBrokenAtAMember,
-    testing::Values(BrokenMember{"NoBasic", "basic", nullptr, false, false, false, false},
-                    BrokenMember{"VideosPast16Bits", "video_cnt", 40'000, true, false, false, false},
-                    BrokenMember{"VideosOf2To64", "video_cnt", 18'446'744'073'709'551'616.0, true, false,
-                                 false, false},
-                    BrokenMember{"VersionPast16Bits", "user_ver", -40'000, true, true, false, false},
-                    BrokenMember{"NoCountry", "country", nullptr, true, true, true, true}),
+    Login, ReplyWithABrokenMember,
+    testing::Values(
+        BrokenMember{"NoBasic", "basic", nullptr, [] { return !OtherData::isShowInvite; }},
+        BrokenMember{"VideosPast16Bits", "video_cnt", 40'000, [] { return AdData::video_cnt == 0; }},
+        BrokenMember{"VideosOf2To64", "video_cnt", 18'446'744'073'709'551'616.0,
+                     [] { return AdData::video_cnt == 0; }},
+        BrokenMember{"VersionPast16Bits", "user_ver", 20'240'601, [] { return OtherData::user_ver == 1; }},
+        BrokenMember{"NoCountry", "country", nullptr,
+                     [] { return OtherData::systemCountry == "US" && OtherData::giftCurrency == "USD"; }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+/// A login reply that the intake cannot act on is no answer: the attempt runs out, and the next one starts.
+class UnusableReply : public Login,
+                      public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(UnusableReply, IsNoAnswerAndTheNextAttemptLogsIn)
+{
+    beginLogin(server.address());
+    answer(acceptRegistration(), parseJson(GetParam().second));
+    EXPECT_TRUE(callbacks.empty());
+    expectGivingUpAfter(30);
+    expectAttemptAfter(5);
+    answer(acceptRegistration(), welcome(7));
+    EXPECT_THAT(callbacks, ElementsAre(true));
+    EXPECT_EQ(GameData::Info["currentLevel"], 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Login, UnusableReply,
+    testing::Values(
+        std::pair{"AnotherError", R"({"err": "SERVER BUSY", "data": {"basic": {}}})"},
+        std::pair{"ADelayInWords", R"({"err": "RELOGIN MUST DELAY", "data": {"must_delay": "soon"}})"},
+        std::pair{"ANegativeDelay", R"({"err": "RELOGIN MUST DELAY", "data": {"must_delay": -50}})"},
+        std::pair{"AnEndlessDelay", R"({"err": "RELOGIN MUST DELAY", "data": {"must_delay": 1e300}})"},
+        std::pair{"NoData", "{}"}, std::pair{"DataThatIsNoObject", R"({"data": [{"basic": {}}]})"}),
+    [](const auto& info) { return std::string(info.param.first); });
+
+// A frame that comes after a long time without frames, as after the window was minimised, brings what the
+// server said together with the end of the wait for it. What it said counts.
+TEST_F(Login, AnAnswerThatComesInTheFrameItsWaitRunsOutIsTaken)
+{
+    const auto arriveWithTheDeadline = [this](std::string frame) {
+        engine::timers::post([frame = std::move(frame)] { NetWorkSocket::Instance().OnMessageRecv(frame); });
+        engine::scene::runFrame(NetWorkSocket::kAnswerMillis / 1000.0 + 1);
+        EXPECT_EQ(givenUp(), 0);
+    };
+    beginLogin(server.address());
+    while (!server.next().bytes.starts_with("RG#")) {
+    }
+    arriveWithTheDeadline("RO#1");
+
+    const Value login = nextRequest();
+    const Value body = {{"type", "S2C_reg_login"}, {"seq", login["body"]["seq"]}, {"data", {{"basic", {}}}}};
+    arriveWithTheDeadline(toJson({{"status", 200}, {"body", body}}));
+    EXPECT_THAT(callbacks, ElementsAre(true));
+    EXPECT_TRUE(link().isNetValid());
+}
 
 /// The first login of a run, with settings that cannot be read in part or at all, still applies the rest.
 class UnreadableSettings : public Login, public testing::WithParamInterface<std::string> {};
@@ -170,6 +234,20 @@ TEST_F(Login, TheNextConnectionGoesWhereTheReplySays)
     answer(acceptRegistration(), reply);
     dropAndReconnect();
     EXPECT_TRUE(other.next().bytes.starts_with("RG#"));
+}
+
+TEST_F(Login, AStoredAddressWhereNoServerAnswersIsForgottenAfterThreeFailedAttempts)
+{
+    OtherData::nextURL("ws://127.0.0.1:1/moved");
+    beginLogin(server.address());
+    for (int failed = 1; failed <= 3; ++failed) {
+        ASSERT_TRUE(eventually([&] { return log.count("这个是close监听") == failed; }));
+        EXPECT_EQ(OtherData::nextURL(), failed < 3 ? "ws://127.0.0.1:1/moved" : "") << failed;
+        expectAttemptAfter(5);
+    }
+    EXPECT_EQ(savedState()["OtherData"]["nextURL"], "");
+    answer(acceptRegistration());
+    EXPECT_THAT(callbacks, ElementsAre(true)) << "the configured server is reached";
 }
 
 TEST_F(Login, AServerSendsTheClientOnlyWhereASocketOpensAndNeverFromTlsToPlainText)

@@ -104,7 +104,7 @@ TEST_F(Session, APauseLastsItsTimeAndNothingGoesOutBeforeTheNextLogin)
 {
     logIn();
     for (const auto& [frame, seconds] :
-         {std::pair{"offline#maintenance@600", 600}, {"offline#", 3600}, {"offline#@0", 0}}) {
+         {std::pair{"offline#maintenance@600", 600}, {"offline#", 3600}, {"offline#@0", 1}}) {
         const int beats = heartbeats();
         say({frame});
         EXPECT_TRUE(NetWorkSocket::netWorkIsOffLine());
