@@ -29,6 +29,10 @@ constexpr const char* kSettingsKey = "game_settings";
 /// The sections, in the order of the document.
 std::vector<std::unique_ptr<BFormat>> allTagInfo;
 
+/// Whether a login of this run has handed the server's copy to the state. Until then a mirror could write a
+/// new install's state over the progress that the copy holds.
+bool serverCopyMet = false;
+
 /// Runs one step of a load, so that what is wrong with it costs that step and no more. Answers whether it
 /// went well.
 template <class Step>
@@ -125,6 +129,7 @@ void LocalData::loadDataFromLocal()
 
 void LocalData::loadDataFromServer(const Value& preferences)
 {
+    serverCopyMet = true;
     if (RedeemAward::getCurrentDiamond() > 0 && RedeemAward::getCurrentCoin() > 0)
         return;
     // A new account has no preferences.
@@ -152,7 +157,8 @@ void LocalData::saveDataToServer()
 {
     const std::string text = document();
     LocalSave::setItem(kDocumentKey, text);
-    SocketSend::C2S_preference(kDocumentKey, text, true);
+    if (serverCopyMet)
+        SocketSend::C2S_preference(kDocumentKey, text, true);
 }
 
 std::string LocalData::document()

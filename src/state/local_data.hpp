@@ -30,7 +30,8 @@ public:
 
     static void saveDataToLocal();
 
-    /// Saves locally, and sends the same document to the server.
+    /// Saves locally, and sends the same document to the server once a login has brought the server's copy.
+    /// Each carries the whole state, so the first that goes out makes up for those held back.
     static void saveDataToServer();
 
     /// The state document as JSON text.

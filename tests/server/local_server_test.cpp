@@ -54,6 +54,7 @@ TEST_F(PlayingLocally, TheClientLogsInAndAllItsRequestsAreAnswered)
     SocketSend::C2S_202202_game_list();
     SocketSend::C2S_ad202103_event("interstitial", "pp,ama", 1);
     SocketSend::C2S_credit202107_list();
+    ASSERT_TRUE(settled());
     LocalData::saveDataToServer();
     const std::string mirrored = LocalData::document();
     ASSERT_TRUE(settled());

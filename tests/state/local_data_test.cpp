@@ -63,6 +63,7 @@ TEST(StateDocument, EveryChangeIsSavedAndOnlyThoseOfTheMirroredKindAreSent)
         void (*make)();
         std::size_t sent;
     } cases[] = {
+        {"server's copy", [] { LocalData::loadDataFromServer(Value::object()); }, 0},
         {"level", [] { GameData::Level(4); }, 1},
         {"play", [] { GameData::AddPlayGameNum(1); }, 1},
         {"continue", [] { GameData::AddResurrectionNum(1); }, 1},
@@ -72,7 +73,6 @@ TEST(StateDocument, EveryChangeIsSavedAndOnlyThoseOfTheMirroredKindAreSent)
         {"sign-in", [] { OtherData::SignInToday(); }, 1},
         {"collected", [] { RedeemAward::localUpdateCoidNumber(2, 3); }, 0},
         {"host", [] { OtherData::nextURL("wss://example.org"); }, 0},
-        {"server's copy", [] { LocalData::loadDataFromServer(Value::object()); }, 0},
     };
 
     LocalData::init();
@@ -83,6 +83,22 @@ TEST(StateDocument, EveryChangeIsSavedAndOnlyThoseOfTheMirroredKindAreSent)
         EXPECT_EQ(LocalSave::getItem("LocalData"), LocalData::document()) << row.change;
         EXPECT_EQ(NetWorkCtrl::Instance().unanswered() - before, row.sent) << row.change;
     }
+}
+
+// A new install that sent its state before it had seen the server's copy would write over the player's
+// progress. So nothing goes out until a login has handed that copy over, even one that holds nothing.
+TEST(StateDocument, IsMirroredOnlyOnceALoginHasBroughtTheServersCopy)
+{
+    LocalData::init();
+    GameData::Level(3);
+    RedeemAward::updateDiamondNum(2, RedeemAward::kAdd);
+    EXPECT_EQ(NetWorkCtrl::Instance().unanswered(), 0);
+    EXPECT_EQ(savedState()["GameData"]["currentLevel"], 3);
+
+    LocalData::loadDataFromServer(Value::object());
+    EXPECT_EQ(NetWorkCtrl::Instance().unanswered(), 0);
+    GameData::AddPlayGameNum(1);
+    EXPECT_EQ(NetWorkCtrl::Instance().unanswered(), 1);
 }
 
 TEST(StateDocument, IsNotOverwrittenBeforeItHasBeenLoaded)
