@@ -35,11 +35,12 @@ FolderLock::FolderLock(const std::filesystem::path& folder) : path_(folder / kLo
     for (;;) {
         file_ = open(path_.c_str(), kOpening | O_CREAT | O_EXCL, 0644);
         made_ = file_ >= 0;
-        if (!made_ && errno == EEXIST)
+        if (!made_ && errno == EEXIST) {
             file_ = open(path_.c_str(), kOpening);
-        // Taken away in between by a copy that gave up its start.
-        if (file_ < 0 && errno == ENOENT)
-            continue;
+            // Taken away in between by a copy that gave up its start.
+            if (file_ < 0 && errno == ENOENT)
+                continue;
+        }
         struct stat held {};
         if (file_ < 0 && errno != ELOOP)
             throw refuse(std::strerror(errno));

@@ -1,4 +1,5 @@
 #include "desktop/app.hpp"
+#include "desktop/folder_lock.hpp"
 
 #include "state/redeem_award.hpp"
 #include "support/journey.hpp"
@@ -125,6 +126,19 @@ TEST(AppStart, ALockThatIsAPipeIsTurnedAwayWithoutWaitingForAWriter)
         std::this_thread::yield();
     }
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the start was not turned away";
+}
+
+// The folder is made before the lock is taken, but may be gone by then, taken away by somebody else.
+TEST(AppStart, AFolderThatIsGoneWhenTheLockIsTakenIsTurnedAway)
+{
+    const TempFolder folder;
+    const std::filesystem::path gone = folder.path() / "gone";
+    try {
+        const FolderLock lock(gone);
+        ADD_FAILURE() << "the lock was taken";
+    } catch (const std::runtime_error& refusal) {
+        EXPECT_THAT(refusal.what(), isTheUsualLineFor(gone));
+    }
 }
 
 // A start that is refused leaves the folder as it found it, without a lock that nobody holds.
