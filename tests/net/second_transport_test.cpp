@@ -18,9 +18,14 @@ protected:
     {
         NetWorkSocket::Instance().init(connection(game, "game"));
         NetWork::init(connection(second, "second"));
-        ASSERT_TRUE(
-            eventually([] { return !NetWorkSocket::netWorkIsOffLine() && !NetWork::netWorkIsOffLine(); }));
+        ASSERT_TRUE(eventually([this] {
+            return !NetWorkSocket::netWorkIsOffLine() && !NetWork::netWorkIsOffLine() && bothEnds(game) &&
+                   bothEnds(second);
+        }));
     }
+
+    /// The client's open is not yet the server's, which sends to the connections that it has seen open.
+    static bool bothEnds(const ScriptedServer& server) { return server.opened() == 1; }
 
     /// The outer request in a frame, once its signature checks out, with what differs from frame to frame or
     /// from connection to connection blanked.
@@ -68,7 +73,7 @@ TEST_F(SecondTransport, SendsTheGameConnectionsFramesOnASocketOfItsOwn)
 TEST_F(SecondTransport, TakesRepliesAndSystemFramesAsTheGameConnectionDoes)
 {
     NetWork::init(connection(second, "second"));
-    ASSERT_TRUE(eventually([] { return !NetWork::netWorkIsOffLine(); }));
+    ASSERT_TRUE(eventually([this] { return !NetWork::netWorkIsOffLine() && bothEnds(second); }));
     const Replies replies("S2C_x");
     const EventProbe broadcasts("NF");
 
