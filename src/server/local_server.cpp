@@ -42,6 +42,7 @@ public:
     Records records;
     Service service;
     int port = 0;
+    std::function<void(Value& reply)> reshapeLogins;
 
 private:
     using Peer = SocketServer::Peer;
@@ -90,10 +91,13 @@ private:
         if (!request.isLoginPath && uid.empty())
             throw Refusal(Refusal::kNotAllowed, "not logged in");
 
-        const Value body = request.isLoginPath ? service.logIn(request.envelope, request.device)
-                                               : service.answer(uid, request.envelope);
-        if (request.isLoginPath)
+        Value body = request.isLoginPath ? service.logIn(request.envelope, request.device)
+                                         : service.answer(uid, request.envelope);
+        if (request.isLoginPath) {
             uid = toText(field(field(body, "data"), "uid"));
+            if (reshapeLogins)
+                reshapeLogins(body);
+        }
         return {gateway_.reply(body), true};
     }
 
@@ -135,6 +139,12 @@ void LocalServer::refuseRequests(std::string reason)
 {
     const std::lock_guard lock(core_->mutex);
     core_->service.refuseRequests(std::move(reason));
+}
+
+void LocalServer::reshapeLogins(std::function<void(Value& reply)> change)
+{
+    const std::lock_guard lock(core_->mutex);
+    core_->reshapeLogins = std::move(change);
 }
 
 std::map<std::string, std::string> LocalServer::preferences(std::string_view uid) const

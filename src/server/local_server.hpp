@@ -4,6 +4,7 @@
 #include "server/order.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +29,10 @@ public:
 
     /// While the reason is not empty, it is the `err` of every reply but the login's, and nothing is applied.
     void refuseRequests(std::string reason);
+
+    /// Has `change` alter the body of each login reply before it goes out, on the server's thread: to try the
+    /// client on a server that answers oddly. The account logs in all the same.
+    void reshapeLogins(std::function<void(Value& reply)> change);
 
     // What it holds for an account.
 
