@@ -15,9 +15,10 @@ using testing::ElementsAre;
 
 class Shop : public Journey {
 protected:
-    void arrive()
+    void arrive(std::string_view language = "en")
     {
-        start(R"({"sdk": {"rewardSwitch": false}, "device": {"langCode": "en", "local": "en_US"}})");
+        start(toJson(
+            {{"sdk", {{"rewardSwitch", false}}}, {"device", {{"langCode", language}, {"local", "en_US"}}}}));
     }
 
     void open() { tap("PlayScreen/ShopPanel"); }
@@ -122,6 +123,14 @@ TEST_F(Shop, EachConditionShowsItsOwnProgress)
         EXPECT_FLOAT_EQ(fill(), each.fill);
         EXPECT_TRUE(wears("default"));
     }
+}
+
+TEST_F(Shop, TellsASpanishPlayerThatLossesCountAsGamesPlayed)
+{
+    arrive("es");
+    open();
+    select("zuqiu");
+    EXPECT_EQ(game().text("_tips"), "Juega 15 veces (incluidas las derrotas)");
 }
 
 TEST_F(Shop, OpeningItCatchesUpWithThePlay)
