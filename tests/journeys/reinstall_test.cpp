@@ -6,35 +6,95 @@
 
 #include <nlohmann/json.hpp>
 
-#include <atomic>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <cstdio>
 
 namespace tumblor::test {
 namespace {
 
-/// A player who has reinstalled the game: the data folder is empty, and the progress is on a server of
-/// its own, which holds it at level 8 until the game sends another copy.
-class Reinstalled : public Journey {
-protected:
-    static constexpr int kLevelOnTheServer = 8;
+constexpr int kLevelOnTheServer = 8;
 
-    Reinstalled()
+using Answer = void (*)(Value& reply);
+
+/// How the server answers logins: with its copy of the player's state at level 8 until the game has stored
+/// another, and the first time changed by `first`.
+std::function<void(Value& reply)> answering(Answer first)
+{
+    return [first, logins = 0](Value& reply) mutable {
+        Value& preferences = reply["data"]["preferences"];
+        if (!has(preferences, "LocalData"))
+            preferences["LocalData"] = toJson({
+                {"GameData", {{"currentLevel", kLevelOnTheServer}}},
+                {"RedeemAward", {{"allDiamon", 40.0}, {"allCoin", 900}}},
+            });
+        if (logins++ == 0)
+            first(reply);
+    };
+}
+
+/// The server in a process of its own: a process with a thread of its own cannot be forked for an earlier
+/// run, since the copy may find a lock held for ever.
+class ServerProcess {
+public:
+    explicit ServerProcess(Answer first)
     {
-        server.reshapeLogins([this](Value& reply) {
-            Value& preferences = reply["data"]["preferences"];
-            if (!has(preferences, "LocalData"))
-                preferences["LocalData"] = toJson({
-                    {"GameData", {{"currentLevel", kLevelOnTheServer}}},
-                    {"RedeemAward", {{"allDiamon", 40.0}, {"allCoin", 900}}},
-                });
-            if (logins++ == 0 && firstAnswer)
-                firstAnswer(reply);
-        });
+        int address[2] = {-1, -1};
+        int life[2] = {-1, -1};
+        EXPECT_EQ(pipe(address), 0);
+        EXPECT_EQ(pipe(life), 0);
+        std::fflush(nullptr);
+        server_ = fork();
+        if (server_ == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            close(life[1]);
+            LocalServer server(records_.path() / "server.db", kKey, kSecret, Value::object());
+            server.reshapeLogins(answering(first));
+            const std::string text = server.address();
+            (void)!write(address[1], text.data(), text.size());
+            close(address[1]);
+            char none = 0;
+            (void)!read(life[0], &none, 1); // until the test has ended
+            _exit(0);
+        }
+        close(address[1]);
+        close(life[0]);
+        life_ = life[1];
+        std::array<char, 256> text{};
+        const ssize_t length = read(address[0], text.data(), text.size());
+        close(address[0]);
+        address_.assign(text.data(), std::max<ssize_t>(length, 0));
     }
 
-    std::string config() const
+    ~ServerProcess()
+    {
+        close(life_);
+        waitpid(server_, nullptr, 0);
+    }
+
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+
+    const std::string& address() const { return address_; }
+
+private:
+    TempFolder records_;
+    pid_t server_ = -1;
+    int life_ = -1;
+    std::string address_;
+};
+
+/// A player who has reinstalled the game: the data folder is empty, and the progress is on the server.
+class Reinstalled : public Journey {
+protected:
+    static std::string config(const std::string& host)
     {
         return toJson({{"sdk", {{"rewardSwitch", false}}},
-                       {"version", {{"host", server.address()}, {"appKey", kKey}, {"appSecret", kSecret}}}});
+                       {"version", {{"host", host}, {"appKey", kKey}, {"appSecret", kSecret}}}});
     }
 
     void winALevel()
@@ -62,18 +122,6 @@ protected:
         }
         return levels;
     }
-
-    int levelOnTheServer() const
-    {
-        const std::string copy = server.preferences(OtherData::getUid())["LocalData"];
-        return copy.empty() ? kLevelOnTheServer : int(parseJson(copy)["GameData"]["currentLevel"]);
-    }
-
-    TempFolder serverFolder;
-    LocalServer server{serverFolder.path() / "server.db", kKey, kSecret, Value::object()};
-    /// Changes the reply to the first login of the run; the server's thread calls it.
-    std::function<void(Value& reply)> firstAnswer;
-    std::atomic<int> logins = 0;
 };
 
 /// What the server answers to the first login, and whether the game meets the server's copy in that run.
@@ -96,8 +144,10 @@ TEST_P(AReinstalledPlayer, NeverSendsAStateOverTheServersCopyThatTheGameHasNotMe
     const FirstAnswer& answer = GetParam();
     if (*answer.complaint)
         expectError(answer.complaint);
-    firstAnswer = answer.change;
-    start(config());
+    const TempFolder records;
+    LocalServer server(records.path() / "server.db", kKey, kSecret, Value::object());
+    server.reshapeLogins(answering(answer.change));
+    start(config(server.address()));
     game().until([&] { return !game().isVisible("mLoading"); }, "the busy overlay of the pause to close");
     winALevel();
     winALevel();
@@ -112,7 +162,8 @@ TEST_P(AReinstalledPlayer, NeverSendsAStateOverTheServersCopyThatTheGameHasNotMe
         EXPECT_TRUE(sent.empty()) << "a run that never met the server's copy sends none";
     }
     EXPECT_THAT(sent, testing::Each(testing::Ge(kLevelOnTheServer)));
-    EXPECT_GE(levelOnTheServer(), kLevelOnTheServer);
+    const std::string copy = server.preferences(OtherData::getUid())["LocalData"];
+    EXPECT_TRUE(copy.empty() || parseJson(copy)["GameData"]["currentLevel"] >= kLevelOnTheServer);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -139,12 +190,12 @@ INSTANTIATE_TEST_SUITE_P(
 // back to the server it was set up with.
 TEST_F(Reinstalled, AServerAddressThatLeadsNowhereIsGivenUpAndTheNextStartPlays)
 {
-    firstAnswer = [](Value& reply) { reply["data"]["nextURL"] = "ws://127.0.0.1:1/moved"; };
-    earlierRun([this] {
-        start(config());
+    const ServerProcess server([](Value& reply) { reply["data"]["nextURL"] = "ws://127.0.0.1:1/moved"; });
+    earlierRun([&] {
+        start(config(server.address()));
         EXPECT_EQ(OtherData::nextURL(), "ws://127.0.0.1:1/moved");
     });
-    start(config());
+    start(config(server.address()));
     EXPECT_EQ(log().count("the stored nextURL is forgotten after 3 failed attempts"), 1);
     EXPECT_EQ(OtherData::nextURL(), "");
     EXPECT_GE(GameData::Level(), kLevelOnTheServer) << "the configured server has answered";

@@ -97,6 +97,8 @@ TEST(WebSocket, ADestroyedSocketDeliversWhatWasSentAndThenStaysSilent)
     ScriptedServer server;
     Client client(server.address());
     ASSERT_EQ(client.event(0), "opened");
+    ASSERT_TRUE(eventually([&] { return server.opened() == 1; }))
+        << "the server's end opens after the client's";
     server.sendText("too late");
     client.socket->sendText("last words");
     client.socket.reset();
