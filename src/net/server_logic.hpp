@@ -38,8 +38,8 @@ public:
     void C2S_reg_login();
     void on_S2C_reg_login(const Value& msg);
 
-    /// Whether the intake can act on a login reply: a welcome, an update notice, or a relogin delay whose pause
-    /// the timer can keep, each with its "data". Any other counts as no answer at all.
+    /// Whether the intake can act on a login reply: a welcome, an update notice, or a relogin delay whose
+    /// pause the timer can keep, each with its "data". Any other counts as no answer at all.
     static bool canTake(const Value& msg);
 
 private:
