@@ -7,6 +7,7 @@
 #include "server/socket_server.hpp"
 
 #include <mutex>
+#include <set>
 
 namespace tumblor {
 
@@ -29,7 +30,11 @@ public:
         running_ = std::make_unique<SocketServer>(
             engine::SocketLoop::Handlers{
                 .received = [this](Peer peer, const SocketMessage& frame) { receive(peer, frame); },
-                .closed = [this](Peer peer, const engine::SocketEnd&) { accounts_.erase(peer); },
+                .closed =
+                    [this](Peer peer, const engine::SocketEnd&) {
+                        accounts_.erase(peer);
+                        refused_.erase(peer);
+                    },
             },
             port);
         sockets_ = running_.get();
@@ -43,6 +48,8 @@ public:
     Service service;
     int port = 0;
     std::function<void(Value& reply)> reshapeLogins;
+    std::string refusalAfterRefusedLogin;
+    int framesAfterRefusedLogins = 0;
 
 private:
     using Peer = SocketServer::Peer;
@@ -72,6 +79,8 @@ private:
 
     SocketMessage answerText(Peer peer, const std::string& text)
     {
+        if (refused_.contains(peer))
+            ++framesAfterRefusedLogins;
         if (text == "H1")
             return {"HO#" + std::to_string(engine::clock::unixMillis())};
         if (!text.starts_with("RG#"))
@@ -90,6 +99,11 @@ private:
         std::string& uid = registered->second;
         if (!request.isLoginPath && uid.empty())
             throw Refusal(Refusal::kNotAllowed, "not logged in");
+        if (refused_.contains(peer)) {
+            ++framesAfterRefusedLogins;
+            if (!request.isLoginPath)
+                return {gateway_.reply(Service::refuse(request.envelope, refusalAfterRefusedLogin)), true};
+        }
 
         Value body = request.isLoginPath ? service.logIn(request.envelope, request.device)
                                          : service.answer(uid, request.envelope);
@@ -97,6 +111,10 @@ private:
             uid = toText(field(field(body, "data"), "uid"));
             if (reshapeLogins)
                 reshapeLogins(body);
+            if (!refusalAfterRefusedLogin.empty() && has(body, "err"))
+                refused_.insert(peer);
+            else
+                refused_.erase(peer);
         }
         return {gateway_.reply(body), true};
     }
@@ -105,6 +123,8 @@ private:
 
     /// Each registered connection's account; empty until it has logged in.
     std::map<Peer, std::string> accounts_;
+    /// The connections whose login was refused.
+    std::set<Peer> refused_;
 
     /// For the server's thread, which may still answer a frame while `running_` is being reset.
     SocketServer* sockets_ = nullptr;
@@ -145,6 +165,18 @@ void LocalServer::reshapeLogins(std::function<void(Value& reply)> change)
 {
     const std::lock_guard lock(core_->mutex);
     core_->reshapeLogins = std::move(change);
+}
+
+void LocalServer::refuseOnRefusedLogins(std::string reason)
+{
+    const std::lock_guard lock(core_->mutex);
+    core_->refusalAfterRefusedLogin = std::move(reason);
+}
+
+int LocalServer::framesAfterRefusedLogins() const
+{
+    const std::lock_guard lock(core_->mutex);
+    return core_->framesAfterRefusedLogins;
 }
 
 std::map<std::string, std::string> LocalServer::preferences(std::string_view uid) const

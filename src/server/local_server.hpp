@@ -34,6 +34,13 @@ public:
     /// client on a server that answers oddly. The account logs in all the same.
     void reshapeLogins(std::function<void(Value& reply)> change);
 
+    /// Has a connection whose login reply `reshapeLogins` gave an `err` stay logged out, as a real server's
+    /// would: each later request on it is answered with `reason` as its `err`, under its own `seq`.
+    void refuseOnRefusedLogins(std::string reason);
+
+    /// How many frames have come on such connections after their login.
+    int framesAfterRefusedLogins() const;
+
     // What it holds for an account.
 
     std::map<std::string, std::string> preferences(std::string_view uid) const;

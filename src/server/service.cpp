@@ -147,12 +147,22 @@ Account Service::findAccount(const Value& info, std::string_view device)
     return account;
 }
 
-Value Service::answer(const std::string& uid, const Value& request)
+std::string Service::replyTypeOf(const Value& request)
 {
     const std::string type = toText(field(request, "type"));
     const Route* route = routeOf(type);
-    const std::string replyType = route ? std::string(route->reply) : replaceAll(type, "C2S_", "S2C_");
-    return replyTo(request, replyType, outcome(route, uid, request));
+    return route ? std::string(route->reply) : replaceAll(type, "C2S_", "S2C_");
+}
+
+Value Service::answer(const std::string& uid, const Value& request)
+{
+    return replyTo(request, replyTypeOf(request),
+                   outcome(routeOf(toText(field(request, "type"))), uid, request));
+}
+
+Value Service::refuse(const Value& request, std::string_view reason)
+{
+    return replyTo(request, replyTypeOf(request), failure(reason));
 }
 
 Value Service::outcome(const Route* route, const std::string& uid, const Value& request)

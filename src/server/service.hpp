@@ -22,11 +22,15 @@ public:
     /// While the reason is not empty, it is the `err` of every reply but the login's, and nothing is applied.
     void refuseRequests(std::string reason) { refusal_ = std::move(reason); }
 
+    /// Answers with the reason as the `err` under the request's own `seq`, and applies nothing.
+    static Value refuse(const Value& request, std::string_view reason);
+
 private:
     using Action = Value (Service::*)(const std::string& uid, const Value& fields);
     struct Route;
 
     static const Route* routeOf(std::string_view type);
+    static std::string replyTypeOf(const Value& request);
     Value outcome(const Route* route, const std::string& uid, const Value& request);
     Value applyOnce(Action action, const std::string& uid, const Value& request);
     Account findAccount(const Value& info, std::string_view device);

@@ -47,9 +47,10 @@ void Journey::tap(std::string_view path)
     game().step(0.3);
 }
 
-void Journey::awaitReplies()
+void Journey::awaitReplies(double patienceSeconds)
 {
-    game().until([] { return NetWorkCtrl::Instance().unanswered() == 0; }, "the server's replies");
+    game().until([] { return NetWorkCtrl::Instance().unanswered() == 0; }, "the server's replies",
+                 patienceSeconds);
 }
 
 void Journey::TearDown()

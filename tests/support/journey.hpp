@@ -35,7 +35,7 @@ protected:
 
     /// Runs until the server has answered every request. An earlier run that ends sooner may leave an older
     /// state on the server, which a player with an empty balance gets back at the next login.
-    void awaitReplies();
+    void awaitReplies(double patienceSeconds = Driver::kPatienceSeconds);
 
     /// Lets errors that hold this text pass.
     void expectError(std::string text) { expectedErrors_.push_back(std::move(text)); }

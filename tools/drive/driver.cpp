@@ -23,7 +23,6 @@ namespace {
 using namespace engine;
 
 constexpr int kFramesPerSecond = 60;
-constexpr int kPatienceFrames = 30 * kFramesPerSecond;
 /// A little more than a panel takes to open.
 constexpr int kArrivalFrames = 15;
 constexpr int kTappingFinger = 1;
@@ -98,10 +97,11 @@ void Driver::until(std::string_view path)
     until([&] { return isVisible(path); }, path);
 }
 
-void Driver::until(const std::function<bool()>& condition, std::string_view what)
+void Driver::until(const std::function<bool()>& condition, std::string_view what, double patienceSeconds)
 {
-    for (int frames = 0; !condition(); ++frames) {
-        if (frames == kPatienceFrames)
+    const auto patience = std::llround(patienceSeconds * kFramesPerSecond);
+    for (long long frames = 0; !condition(); ++frames) {
+        if (frames == patience)
             throw std::runtime_error(fmt::format("waited in vain for {}", what));
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         frame();

@@ -14,6 +14,9 @@ namespace tumblor {
 /// objects first. "SmallCard[1]" is the second of that name, and "(Clone)" may be left off a name.
 class Driver {
 public:
+    /// How long `until` waits, in game time, unless it is told otherwise.
+    static constexpr double kPatienceSeconds = 30;
+
     explicit Driver(const Options& options);
     ~Driver();
 
@@ -27,8 +30,9 @@ public:
     void step(double seconds);
     /// Runs frames, resting in each so that the network can answer, until the object is visible.
     void until(std::string_view path);
-    /// The same for any condition; `what` names it when 30 seconds of game time have passed in vain.
-    void until(const std::function<bool()>& condition, std::string_view what);
+    /// The same for any condition; `what` names it when that much game time has passed in vain.
+    void until(const std::function<bool()>& condition, std::string_view what,
+               double patienceSeconds = kPatienceSeconds);
 
     /// Presses and releases at the object's centre. It scrolls there first, and lets a panel that is still on
     /// its way in arrive.
