@@ -55,6 +55,7 @@ void NetWorkCtrl::ConnectServer(bool isDrop)
     ServerLogic::Instance().removeCommonListenser();
     self.startNumbering();
     self.os = Utils::getPlatformName();
+    self.attemptLoggedIn_ = false;
     if (std::exchange(self.nextURLIsStale_, false) && !OtherData::nextURL().value_or("").empty())
         OtherData::nextURL("");
     parm = self.connectionData();
@@ -141,11 +142,12 @@ void NetWorkCtrl::onMessage(const Value& msgData)
     const std::string number = toText(optionalField(msgData, "seq"));
     const std::string type = toText(optionalField(msgData, "type"));
     msgBuffer.erase(number);
-    if (type == EventID::S2C_reg_login) {
+    // What waits goes out after a login that the server has let in, and only then.
+    if (type == EventID::S2C_reg_login && ServerLogic::logsIn(msgData)) {
         onLoadingSucc(number);
         firstConnect = false;
-        if (ServerLogic::canTake(msgData))
-            failuresOfNextURL_ = 0;
+        attemptLoggedIn_ = true;
+        failuresOfNextURL_ = 0;
     }
     notify(type, msgData);
 }
@@ -185,8 +187,10 @@ void NetWorkCtrl::onDropLine()
 
 void NetWorkCtrl::countFailureOfNextURL()
 {
+    // A link that has logged in and then drops, in a tunnel or on a change of network, shows that the
+    // address works.
     const std::string next = OtherData::nextURL().value_or("");
-    if (next.empty() || toText(optionalField(parm, "host")) != next)
+    if (attemptLoggedIn_ || next.empty() || toText(optionalField(parm, "host")) != next)
         return;
     if (++failuresOfNextURL_ < kFailuresBeforeForgetting)
         return;

@@ -44,7 +44,7 @@ public:
     void onLoadingSucc(const std::string& loginSeq);
 
     /// Lets go of the socket and connects again in five seconds. The third attempt in a row that fails on the
-    /// address that a server has stored, with no login answered, has that address forgotten.
+    /// address that a server has stored, each before a login was answered, has that address forgotten.
     void onDropLine();
     void resetReConnetCount() { reConnetCount = 0; }
 
@@ -91,6 +91,8 @@ private:
     std::string awaitedLogin_;
     bool nextURLIsStale_ = false;
     int failuresOfNextURL_ = 0;
+    /// Whether the latest attempt has been let in by a login reply.
+    bool attemptLoggedIn_ = false;
 };
 
 } // namespace tumblor

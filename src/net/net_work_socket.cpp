@@ -286,9 +286,13 @@ void NetWorkSocket::takeReply(const Value& reply)
     if (toText(optionalField(body, "type")) == EventID::S2C_reg_login) {
         if (ServerLogic::canTake(body))
             stopAwaiting();
-        NetWorkCtrl::Instance().resetReConnetCount();
-        openHeart();
-        isSocketLoginSucc = isOpen();
+        // A refused login must not look like one: what went out on its link would be answered with errors
+        // and taken off the buffer, and never reach the server.
+        if (ServerLogic::logsIn(body)) {
+            NetWorkCtrl::Instance().resetReConnetCount();
+            openHeart();
+            isSocketLoginSucc = isOpen();
+        }
     }
     NetWorkCtrl::Instance().onMessage(body);
 }
@@ -308,11 +312,14 @@ void NetWorkSocket::heartbeat()
     requestText("H1", *this);
     ++unansweredHeartbeats_;
     clearAllTime();
-    delayedProcess.SetTimeout(HEARTBEAT_TIME, [this](const DelayedProcess::Result& result) {
-        if (result.IsSuccess)
-            heartbeat();
-        else
+    const int beat = heartbeats_;
+    delayedProcess.SetTimeout(HEARTBEAT_TIME, [this, beat](const DelayedProcess::Result& result) {
+        // A long frame may bring the close of the link and the next beat together; the close comes first,
+        // and its drop handling is the only one.
+        if (!result.IsSuccess)
             logDelay(result);
+        else if (beat == heartbeats_)
+            heartbeat();
     });
 }
 
@@ -324,6 +331,7 @@ void NetWorkSocket::onHeartbeat(const std::vector<std::string>& frame)
 
 void NetWorkSocket::clearAllTime()
 {
+    ++heartbeats_;
     delayedProcess.Cancel();
 }
 

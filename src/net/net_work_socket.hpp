@@ -137,6 +137,8 @@ private:
     /// Counts the waits begun and ended, so that a wait knows whether it is still the current one.
     int answerWaits_ = 0;
     int unansweredHeartbeats_ = 0;
+    /// Counts the beats armed and stopped, so that a beat knows whether its chain still runs.
+    int heartbeats_ = 0;
 };
 
 } // namespace tumblor

@@ -256,6 +256,11 @@ bool ServerLogic::canTake(const Value& msg)
     }
 }
 
+bool ServerLogic::logsIn(const Value& msg)
+{
+    return canTake(msg) && !has(msg, "err");
+}
+
 void ServerLogic::on_S2C_reg_login(const Value& msg)
 {
     if (!canTake(msg)) {

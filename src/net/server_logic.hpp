@@ -42,6 +42,10 @@ public:
     /// pause the timer can keep, each with its "data". Any other counts as no answer at all.
     static bool canTake(const Value& msg);
 
+    /// Whether a login reply logs the client in: a welcome or an update notice. Any other, a relogin delay
+    /// included, leaves the link as it was before the login.
+    static bool logsIn(const Value& msg);
+
 private:
     ServerLogic() = default;
 

@@ -85,10 +85,13 @@ TEST_F(SecondTransport, TakesRepliesAndSystemFramesAsTheGameConnectionDoes)
     EXPECT_EQ(replies.bodies[0]["seq"], "2");
     EXPECT_EQ(replies.bodies[1]["seq"], "3");
 
-    // A login answered, even with an error, starts its heartbeat on its socket, and on its socket alone.
+    // A refused login starts nothing. One that is let in starts its heartbeat on its socket, and on its
+    // socket alone.
     EXPECT_FALSE(NetWork::getSocketLoginSucc());
-    second.sendText(R"({"status":200,"body":{"type":"S2C_reg_login","seq":"4","err":"busy"}})");
+    second.sendText(R"({"status":200,"body":{"type":"S2C_reg_login","seq":"4","err":"busy","data":{}}})");
+    second.sendText(R"({"status":200,"body":{"type":"S2C_reg_login","seq":"5","data":{}}})");
     EXPECT_EQ(second.next().bytes, "H1");
+    EXPECT_EQ(log.count("发送心跳:H1"), 1) << "the refused login started one too";
     EXPECT_TRUE(NetWork::getSocketLoginSucc());
     EXPECT_FALSE(NetWorkSocket::getSocketLoginSucc());
 

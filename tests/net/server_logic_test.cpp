@@ -250,6 +250,22 @@ TEST_F(Login, AStoredAddressWhereNoServerAnswersIsForgottenAfterThreeFailedAttem
     EXPECT_THAT(callbacks, ElementsAre(true)) << "the configured server is reached";
 }
 
+// A tunnel or a change of network drops a link that has logged in on the stored address. That address works,
+// and only three attempts on it that fail before a login is answered have it forgotten.
+TEST_F(Login, AStoredAddressIsKeptThroughTheDropOfALinkThatLoggedInOnIt)
+{
+    OtherData::nextURL(server.address());
+    beginLogin("ws://127.0.0.1:1/websocket");
+    answer(acceptRegistration(), {{"data", {{"basic", Value::object()}, {"nextURL", server.address()}}}});
+    for (int failed = 0; failed <= 3; ++failed) {
+        if (failed > 0)
+            while (!server.next().bytes.starts_with("RG#")) {
+            }
+        dropAndReconnect();
+        EXPECT_EQ(OtherData::nextURL(), failed < 3 ? server.address() : "") << failed << " failed";
+    }
+}
+
 TEST_F(Login, AServerSendsTheClientOnlyWhereASocketOpensAndNeverFromTlsToPlainText)
 {
     const struct {

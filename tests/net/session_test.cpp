@@ -1,3 +1,4 @@
+#include "engine/system/timers.hpp"
 #include "foundation/utils/clock.hpp"
 #include "net/socket_send.hpp"
 #include "support/link.hpp"
@@ -120,6 +121,67 @@ TEST_F(Session, APauseLastsItsTimeAndNothingGoesOutBeforeTheNextLogin)
     }
     EXPECT_EQ(server.opened(), 4);
 }
+
+// A frame after a long time without frames, as after the window was minimised, brings the close of an idle
+// link together with the heartbeat that has fallen due. One failed connection is one drop handling.
+TEST_F(Session, AHeartbeatDueInTheFrameOfTheCloseStartsNoSecondDropHandling)
+{
+    logIn();
+    engine::timers::post([] { NetWorkSocket::Instance().OnClosed(1006, "gone"); });
+    runFrame(NetWorkSocket::HEARTBEAT_TIME / 1000.0 + 1);
+    EXPECT_EQ(log.count("这个是close监听"), 1);
+    expectAttemptAfter(5);
+    answer(acceptRegistration());
+    EXPECT_EQ(server.opened(), 2);
+}
+
+/// A login reply that does not let the client in, with the wait for the next attempt: the server's pause, or
+/// the wait for an answer and then the reconnect's.
+struct NoLogin {
+    const char* name;
+    const char* outcome;
+    double givesUpAfter; ///< 0 where the client does not give up, but pauses
+    double attemptsAfter;
+};
+
+void PrintTo(const NoLogin& refusal, std::ostream* out)
+{
+    *out << refusal.name;
+}
+
+class ARefusedLogin : public Session, public testing::WithParamInterface<NoLogin> {};
+
+// A server answers what goes out on a link whose login it refused with errors, which would take the requests
+// off the buffer for good. So nothing goes out on it, and what waits follows the next login that is let in.
+TEST_P(ARefusedLogin, LeavesTheLinkLoggedOutAndWhatWaitsFollowsTheNextLoginOnce)
+{
+    const NoLogin& refusal = GetParam();
+    logIn();
+    dropAndReconnect();
+    store("made while the link was down");
+    const Value login = acceptRegistration();
+    const int requests = log.count("request:  ");
+    const int beats = heartbeats();
+
+    answer(login, parseJson(refusal.outcome));
+    EXPECT_FALSE(link().isNetValid());
+    if (refusal.givesUpAfter > 0)
+        expectGivingUpAfter(refusal.givesUpAfter);
+    expectAttemptAfter(refusal.attemptsAfter);
+    EXPECT_EQ(log.count("request:  "), requests) << "something went out on the refused link";
+    EXPECT_EQ(heartbeats(), beats);
+
+    answer(acceptRegistration());
+    EXPECT_TRUE(link().isNetValid());
+    EXPECT_THAT(arrivals(), ElementsAre("made while the link was down"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Session, ARefusedLogin,
+    testing::Values(NoLogin{"ServerBusy", R"({"err": "SERVER BUSY", "data": {"basic": {}}})", 30, 5},
+                    NoLogin{"AReloginDelay", R"({"err": "RELOGIN MUST DELAY", "data": {"must_delay": 2}})", 0,
+                            3}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Session, TwoDropsCloseTogetherMakeOneSocketWhoseHeartbeatGoesOn)
 {
