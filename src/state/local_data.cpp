@@ -16,7 +16,9 @@
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace tumblor {
@@ -29,9 +31,29 @@ constexpr const char* kSettingsKey = "game_settings";
 /// The sections, in the order of the document.
 std::vector<std::unique_ptr<BFormat>> allTagInfo;
 
-/// Whether a login of this run has handed the server's copy to the state. Until then a mirror could write a
-/// new install's state over the progress that the copy holds.
+/// Whether a login, of this run or an earlier one, has handed the server's copy to this install's state.
+/// Until then a mirror could write a new install's state over the progress that the copy holds.
 bool serverCopyMet = false;
+
+constexpr const char* kMet = "1";
+constexpr const char* kNotMet = "0";
+
+/// Saves from before the mark was kept are an existing player's, whose install has met the copy; only an
+/// install that starts with no saved state has not. The mark is written before anything else can be.
+bool readServerCopyMet()
+{
+    if (const std::string mark = LocalSave::getItem(LocalData::kServerCopyMetKey); !mark.empty())
+        return mark != kNotMet;
+    const bool met = engine::preferences::typeOf(kDocumentKey) != engine::preferences::Type::Absent;
+    LocalSave::setItem(LocalData::kServerCopyMetKey, met ? kMet : kNotMet);
+    return met;
+}
+
+void markServerCopyMet()
+{
+    if (!std::exchange(serverCopyMet, true))
+        LocalSave::setItem(LocalData::kServerCopyMetKey, kMet);
+}
 
 /// Runs one step of a load, so that what is wrong with it costs that step and no more. Answers whether it
 /// went well.
@@ -71,6 +93,46 @@ void keepAside(const std::string& why)
         UtilsLog::logError("Cannot load the saved state, which is kept under " + where + ": " + why);
 }
 
+/// The server's copy of the state document among the account's preferences, or none for a new account.
+/// Throws for one that cannot be read.
+std::optional<Value> copyAmong(const Value& preferences)
+{
+    if (toText(preferences).empty())
+        return std::nullopt;
+    const Value map = Utils::getDictionaryFromObj(preferences);
+    if (!has(map, kDocumentKey))
+        return std::nullopt;
+    return Utils::getDictionaryFromObj(field(map, kDocumentKey));
+}
+
+/// The level that a state document's player record names, as written there, for the log.
+std::string levelIn(const Value& document)
+{
+    try {
+        const Value record = Utils::getDictionaryFromObj(field(document, GameData::Instance.getTag()));
+        return toJson(field(record, "currentLevel"));
+    } catch (const std::exception&) {
+        return "unknown";
+    }
+}
+
+void passOver(const Value& copy, std::string_view why)
+{
+    const Value local = {{GameData::Instance.getTag(), GameData::Info}};
+    UtilsLog::log("The server's copy of the state, at level " + levelIn(copy) + ", is passed over: " +
+                  std::string(why) + "; the local state is at level " + levelIn(local));
+}
+
+/// Gives up what an install played before it met the server's copy, for the copy: the state becomes a new
+/// install's, with the address that this login has given.
+void startAfresh()
+{
+    const std::optional<std::string> next = OtherData::nextURL();
+    LocalData::restoreDefaults();
+    if (next)
+        OtherData::Info["nextURL"] = *next;
+}
+
 /// Whether the server's copy is from before the last level won: the link may have been down, or the process
 /// killed before the mirror got through.
 bool isOlder(const Value& document)
@@ -102,6 +164,7 @@ void LocalData::init()
     allTagInfo.push_back(std::make_unique<RedeemAward>());
     allTagInfo.push_back(std::make_unique<Word>());
     LocalSave::getItem("renew");
+    serverCopyMet = readServerCopyMet();
     loadDataFromLocal();
 }
 
@@ -129,23 +192,30 @@ void LocalData::loadDataFromLocal()
 
 void LocalData::loadDataFromServer(const Value& preferences)
 {
-    serverCopyMet = true;
-    if (RedeemAward::getCurrentDiamond() > 0 && RedeemAward::getCurrentCoin() > 0)
+    const bool firstMeeting = !serverCopyMet;
+    if (!firstMeeting && RedeemAward::getCurrentDiamond() > 0 && RedeemAward::getCurrentCoin() > 0) {
+        std::optional<Value> copy;
+        try {
+            copy = copyAmong(preferences);
+        } catch (const std::exception&) {
+            copy = Value::object(); // at a level that cannot be read
+        }
+        if (copy)
+            passOver(*copy, "both balances are above zero");
         return;
-    // A new account has no preferences.
-    if (!toText(preferences).empty()) {
-        attempt("the account's preferences", [&] {
-            const Value map = Utils::getDictionaryFromObj(preferences);
-            if (!has(map, kDocumentKey))
-                return;
-            const Value copy = Utils::getDictionaryFromObj(field(map, kDocumentKey));
-            if (isOlder(copy))
-                UtilsLog::log("The server's copy is at a lower level than the local one and is not applied");
-            else
-                applyDocument(copy);
-        });
     }
+    attempt("the account's preferences", [&] {
+        const std::optional<Value> copy = copyAmong(preferences);
+        if (!copy)
+            return;
+        if (isOlder(*copy))
+            return passOver(*copy, "it is at a lower level");
+        if (firstMeeting)
+            startAfresh();
+        applyDocument(*copy);
+    });
     saveDataToLocal();
+    markServerCopyMet();
 }
 
 void LocalData::saveDataToLocal()

@@ -14,6 +14,9 @@ public:
 
     static LocalData Instance;
 
+    /// The preference that marks an install whose state has met the server's copy, in any run.
+    static constexpr const char* kServerCopyMetKey = "serverCopyMet";
+
     /// The "hash" and the "zip" of the settings that the server has sent in this run.
     static Value game_settings_info;
 
@@ -24,14 +27,16 @@ public:
     /// is kept under a key of its own before anything can write over it.
     static void loadDataFromLocal();
 
-    /// Applies the server's copy, unless both balances are above zero, and saves the result locally.
-    /// A copy at a lower level than the player's is an older one, and is left alone.
+    /// Applies the server's copy, unless both balances are above zero, and saves the result locally. An
+    /// install that has never met the copy takes it whole, balances too, as a new one would. A copy at a
+    /// lower level than the player's is an older one, and is left alone. A copy passed over is logged.
     static void loadDataFromServer(const Value& preferences);
 
     static void saveDataToLocal();
 
-    /// Saves locally, and sends the same document to the server once a login has brought the server's copy.
-    /// Each carries the whole state, so the first that goes out makes up for those held back.
+    /// Saves locally, and sends the same document to the server once a login, of this run or an earlier one,
+    /// has brought the server's copy. Each carries the whole state, so the first that goes out makes up for
+    /// those held back.
     static void saveDataToServer();
 
     /// The state document as JSON text.

@@ -1,5 +1,8 @@
 #include "server/local_server.hpp"
+#include "server/records.hpp"
 #include "state/game_data.hpp"
+#include "state/local_data.hpp"
+#include "state/local_save.hpp"
 #include "state/other_data.hpp"
 #include "support/journey.hpp"
 #include "support/link.hpp"
@@ -11,6 +14,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 
@@ -37,11 +41,18 @@ std::function<void(Value& reply)> answering(Answer first)
     };
 }
 
+/// Every login reply is an update notice once the server holds a copy of the player's state.
+void updatesOnceItHoldsACopy(Value& reply)
+{
+    if (has(reply["data"]["preferences"], "LocalData"))
+        reply["data"]["update"] = 1;
+}
+
 /// The server in a process of its own: a process with a thread of its own cannot be forked for an earlier
 /// run, since the copy may find a lock held for ever.
 class ServerProcess {
 public:
-    explicit ServerProcess(Answer first)
+    explicit ServerProcess(const std::function<void(Value& reply)>& reshape)
     {
         int address[2] = {-1, -1};
         int life[2] = {-1, -1};
@@ -53,7 +64,7 @@ public:
             prctl(PR_SET_PDEATHSIG, SIGKILL);
             close(life[1]);
             LocalServer server(records_.path() / "server.db", kKey, kSecret, Value::object());
-            server.reshapeLogins(answering(first));
+            server.reshapeLogins(reshape);
             const std::string text = server.address();
             (void)!write(address[1], text.data(), text.size());
             close(address[1]);
@@ -70,10 +81,13 @@ public:
         address_.assign(text.data(), std::max<ssize_t>(length, 0));
     }
 
-    ~ServerProcess()
+    ~ServerProcess() { end(); }
+
+    /// Ends the server, and gives what it has kept of the account's preferences.
+    std::map<std::string, std::string> endAndRead(std::string_view uid)
     {
-        close(life_);
-        waitpid(server_, nullptr, 0);
+        end();
+        return server::Records(records_.path() / "server.db").preferences(uid);
     }
 
     ServerProcess(const ServerProcess&) = delete;
@@ -82,6 +96,14 @@ public:
     const std::string& address() const { return address_; }
 
 private:
+    void end()
+    {
+        if (server_ < 0)
+            return;
+        close(life_);
+        waitpid(std::exchange(server_, -1), nullptr, 0);
+    }
+
     TempFolder records_;
     pid_t server_ = -1;
     int life_ = -1;
@@ -190,7 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
 // back to the server it was set up with.
 TEST_F(Reinstalled, AServerAddressThatLeadsNowhereIsGivenUpAndTheNextStartPlays)
 {
-    const ServerProcess server([](Value& reply) { reply["data"]["nextURL"] = "ws://127.0.0.1:1/moved"; });
+    const ServerProcess server(
+        answering([](Value& reply) { reply["data"]["nextURL"] = "ws://127.0.0.1:1/moved"; }));
     earlierRun([&] {
         start(config(server.address()));
         EXPECT_EQ(OtherData::nextURL(), "ws://127.0.0.1:1/moved");
@@ -200,6 +223,119 @@ TEST_F(Reinstalled, AServerAddressThatLeadsNowhereIsGivenUpAndTheNextStartPlays)
     EXPECT_EQ(OtherData::nextURL(), "");
     EXPECT_GE(GameData::Level(), kLevelOnTheServer) << "the configured server has answered";
 }
+
+// A run that met an update notice played on from level 0 and sent nothing. The next run meets the copy at
+// level 8 and takes it, balances and all: what was played before is given up for it.
+TEST_F(Reinstalled, AFirstRunThatMetAnUpdateNoticeGivesWayToTheServersCopyInTheNext)
+{
+    ServerProcess server(answering([](Value& reply) { reply["data"]["update"] = 1; }));
+    earlierRun([&] {
+        start(config(server.address()));
+        winALevel();
+        winALevel();
+        EXPECT_EQ(GameData::Level(), 2);
+        EXPECT_TRUE(levelsSent().empty());
+    });
+    start(config(server.address()));
+    EXPECT_EQ(GameData::Level(), kLevelOnTheServer);
+    winALevel();
+    awaitReplies();
+
+    const std::vector<int> sent = levelsSent();
+    EXPECT_FALSE(sent.empty());
+    EXPECT_THAT(sent, testing::Each(testing::Ge(kLevelOnTheServer)));
+    const std::string copy = server.endAndRead(OtherData::getUid())["LocalData"];
+    EXPECT_EQ(parseJson(copy)["GameData"]["currentLevel"], kLevelOnTheServer + 1);
+}
+
+/// Whether the earlier run's saves are from before the game marked an install that has met the server's copy.
+class AnInstallThatHasMetTheCopy : public Reinstalled, public testing::WithParamInterface<bool> {};
+
+// Players keep an old version for weeks, and each of its logins meets an update notice. Their progress is
+// still backed up, for the day they move to a new phone.
+TEST_P(AnInstallThatHasMetTheCopy, KeepsItCurrentThroughARunOfUpdateNotices)
+{
+    const bool savedBeforeTheMark = GetParam();
+    ServerProcess server(updatesOnceItHoldsACopy);
+    earlierRun([&] {
+        start(config(server.address()));
+        winALevel();
+        awaitReplies();
+        if (savedBeforeTheMark)
+            LocalSave::removeItem(LocalData::kServerCopyMetKey);
+    });
+    start(config(server.address()));
+    winALevel();
+    winALevel();
+    awaitReplies();
+
+    EXPECT_EQ(GameData::Level(), 3);
+    EXPECT_FALSE(levelsSent().empty());
+    const std::string copy = server.endAndRead(OtherData::getUid())["LocalData"];
+    ASSERT_FALSE(copy.empty());
+    EXPECT_EQ(parseJson(copy)["GameData"]["currentLevel"], 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, AnInstallThatHasMetTheCopy, testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "WithSavesFromBeforeTheMark" : "AfterANormalRun");
+});
+
+/// How the server turns down the login after the link came back.
+struct Refusal {
+    const char* name;
+    void (*refuse)(Value& reply);
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* out)
+{
+    *out << refusal.name;
+}
+
+class ARefusedReconnect : public Reinstalled, public testing::WithParamInterface<Refusal> {};
+
+// The server is away while the player wins a level, and turns down the login when it is back, answering
+// whatever comes on that link with an error. The level still reaches it, with the next login that it lets in.
+TEST_P(ARefusedReconnect, LosesNothingThatWasPlayedWhileTheServerWasAway)
+{
+    // The refused link is given up after the wait for an answer, and the reconnect comes 5 s later.
+    constexpr double kLongestRecovery = 45;
+    const TempFolder records;
+    LocalServer server(records.path() / "server.db", kKey, kSecret, Value::object());
+    std::atomic<bool> refuseTheNextLogin = false;
+    std::atomic<int> refused = 0;
+    server.reshapeLogins([&, refuse = GetParam().refuse](Value& reply) {
+        if (refuseTheNextLogin.exchange(false)) {
+            refuse(reply);
+            ++refused;
+        }
+    });
+    server.refuseOnRefusedLogins("NOT LOGGED IN");
+    start(config(server.address()));
+    winALevel();
+    awaitReplies();
+
+    server.stop();
+    winALevel();
+    refuseTheNextLogin = true;
+    server.start();
+    game().until([&] { return refused == 1; }, "the refused login");
+    awaitReplies(kLongestRecovery);
+
+    EXPECT_EQ(GameData::Level(), 2);
+    const std::string copy = server.preferences(OtherData::getUid())["LocalData"];
+    EXPECT_EQ(parseJson(copy)["GameData"]["currentLevel"], GameData::Level());
+    EXPECT_EQ(server.framesAfterRefusedLogins(), 0) << "something but the login went out on the refused link";
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, ARefusedReconnect,
+                         testing::Values(Refusal{"ServerBusy",
+                                                 [](Value& reply) { reply["err"] = "SERVER BUSY"; }},
+                                         Refusal{"AReloginDelay",
+                                                 [](Value& reply) {
+                                                     reply["err"] = "RELOGIN MUST DELAY";
+                                                     reply["data"] = {{"must_delay", 2}};
+                                                 }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tumblor::test

@@ -42,6 +42,19 @@ void startWith(std::string_view document)
     LocalData::init();
 }
 
+/// Starts as an install whose state has met the server's copy in an earlier run: it is the one whose
+/// progress the balance and level rules keep.
+void startAsAnInstallThatHasMetTheCopy()
+{
+    LocalSave::setItem(LocalData::kServerCopyMetKey, "1");
+    LocalData::init();
+}
+
+std::size_t unanswered()
+{
+    return NetWorkCtrl::Instance().unanswered();
+}
+
 TEST(StateDocument, HasItsSectionsAndKeysInOrderWithDoublesAsDoubles)
 {
     LocalData::init();
@@ -99,6 +112,78 @@ TEST(StateDocument, IsMirroredOnlyOnceALoginHasBroughtTheServersCopy)
     EXPECT_EQ(NetWorkCtrl::Instance().unanswered(), 0);
     GameData::AddPlayGameNum(1);
     EXPECT_EQ(NetWorkCtrl::Instance().unanswered(), 1);
+}
+
+// An install that has met the copy keeps it current in every later run, also in one whose logins all meet
+// update notices. Saves from before the mark was kept are an existing player's, who has met it.
+TEST(StateDocument, AnInstallMirrorsFromTheStartOfEveryRunAfterTheOneThatMetTheServersCopy)
+{
+    const struct {
+        const char* install;
+        void (*earlierRuns)();
+        bool mirrors;
+    } cases[] = {
+        {"a new one", [] {}, false},
+        {"one with saves from before the mark", [] { LocalSave::setItem("LocalData", R"({"GameData":{}})"); },
+         true},
+        {"one that has met the copy",
+         [] {
+             LocalData::init();
+             LocalData::loadDataFromServer(Value::object());
+         },
+         true},
+        {"one that has played without meeting it",
+         [] {
+             LocalData::init();
+             GameData::Level(2);
+         },
+         false},
+    };
+    for (const auto& [install, earlierRuns, mirrors] : cases) {
+        LocalSave::clear();
+        earlierRuns();
+        LocalData::init(); // as the next run starts
+        const std::size_t before = unanswered();
+        GameData::Level(3);
+        EXPECT_EQ(unanswered() - before, mirrors ? 1 : 0) << install;
+    }
+}
+
+// What an install played before it ever met the server's copy is given up for the copy, balances too, as a
+// new install would take it; unless the copy is at a lower level than that play.
+TEST(StateDocument, AnInstallThatHasNeverMetTheCopyTakesItWholeUnlessItIsAtALowerLevel)
+{
+    const test::CapturedLog log;
+    const struct {
+        int onServer, levelAfter, playedAfter;
+        double diamondsAfter;
+        int coinsAfter;
+    } cases[] = {{9, 9, 0, 70.5, 800}, {1, 2, 1, 10, 5}};
+
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.onServer);
+        LocalSave::clear();
+        LocalData::init();
+        LocalData::restoreDefaults();
+        GameData::Level(2);
+        GameData::AddPlayGameNum(1);
+        RedeemAward::localUpdateCoidNumber(10, 5);
+        OtherData::nextURL("ws://127.0.0.1:8080/next"); // as the login's reply gives it
+        const Value copy = {{"GameData", {{"currentLevel", row.onServer}}},
+                            {"RedeemAward", {{"allDiamon", 70.5}, {"allCoin", 800}}}};
+        LocalData::loadDataFromServer({{"LocalData", toJson(copy)}});
+
+        const Value saved = savedState();
+        EXPECT_EQ(saved["GameData"]["currentLevel"], row.levelAfter);
+        EXPECT_EQ(saved["GameData"]["playGameNum"], row.playedAfter);
+        EXPECT_EQ(saved["RedeemAward"]["allDiamon"], row.diamondsAfter);
+        EXPECT_EQ(saved["RedeemAward"]["allCoin"], row.coinsAfter);
+        EXPECT_EQ(OtherData::nextURL(), "ws://127.0.0.1:8080/next");
+    }
+    EXPECT_EQ(log.count("The server's copy of the state, at level 1, is passed over: it is at a lower level; "
+                        "the local state is at level 2"),
+              1);
+    EXPECT_EQ(log.count("is passed over"), 1);
 }
 
 TEST(StateDocument, IsNotOverwrittenBeforeItHasBeenLoaded)
@@ -281,7 +366,8 @@ TEST(StateDocument, TheServersCopyNeverOverwritesABalance)
         int coinsAfter;
     } cases[] = {{10, 5, 0, 10, 5}, {0, 5, 9, 0, 5}, {10, 0, 9, 10, 0}, {0, 0, 9, 70.5, 800}};
 
-    LocalData::init();
+    const test::CapturedLog log;
+    startAsAnInstallThatHasMetTheCopy();
     for (const auto& row : cases) {
         for (const Value& member : {copy, Value(toJson(copy))}) {
             LocalData::restoreDefaults();
@@ -293,6 +379,10 @@ TEST(StateDocument, TheServersCopyNeverOverwritesABalance)
             EXPECT_EQ(saved["RedeemAward"]["allCoin"], row.coinsAfter);
         }
     }
+    EXPECT_EQ(log.count("The server's copy of the state, at level 9, is passed over: both balances are above "
+                        "zero; the local state is at level 0"),
+              2);
+    EXPECT_EQ(log.count("is passed over"), 2);
 }
 
 TEST(StateDocument, TheServersCopyNeverTakesALevelBack)
@@ -303,7 +393,7 @@ TEST(StateDocument, TheServersCopyNeverTakesALevelBack)
     } cases[] = {{9, 8, false}, {9, "8", false}, {9, "eight", false},
                  {9, 9, true},  {9, 10, true},   {"nine", 8, true}};
 
-    LocalData::init();
+    startAsAnInstallThatHasMetTheCopy();
     for (const auto& [local, onServer, applied] : cases) {
         SCOPED_TRACE(toJson(local) + " against " + toJson(onServer));
         LocalSave::clear();
